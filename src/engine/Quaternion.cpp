@@ -12,7 +12,7 @@ float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
-    return r;
+    return r + 0.0f;  // -0 would print as "-0"
 }
 
 Quaternion FromBasis(Vector3 xAxis, Vector3 yAxis, Vector3 zAxis) {
@@ -122,25 +122,34 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Vector3 Quaternion::eulerAngles() const {
+    // Half-angle sums: for q = Y*X*Z, w+x and y-z carry (y-z)/2, w-x and y+z carry (y+z)/2,
+    // which stays well conditioned up to the gimbal pole (reading the matrix with asin does not).
     Quaternion q = Normalize(*this);
-    float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-    float m02 = 2 * (q.x * q.z + q.w * q.y);
-    float m10 = 2 * (q.x * q.y + q.w * q.z);
-    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float m12 = 2 * (q.y * q.z - q.w * q.x);
-    float m20 = 2 * (q.x * q.z - q.w * q.y);
-    float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float sx = std::clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx), ey, ez;
-    if (std::fabs(sx) < 0.9999f) {
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
-    } else {
-        // Gimbal lock: put the whole turn into yaw.
-        ey = std::atan2(-m20, m00);
-        ez = 0;
+    float a = std::hypot(q.w + q.x, q.y - q.z);
+    float b = std::hypot(q.w - q.x, q.y + q.z);
+    float ex = std::atan2(2 * (q.w * q.x - q.y * q.z), a * b);
+    float halfSum = std::atan2(q.y + q.z, q.w - q.x);
+    float halfDiff = std::atan2(q.y - q.z, q.w + q.x);
+    // At the pole only one of the two is defined: put the whole turn into yaw.
+    if (b < 1e-6f) {
+        halfSum = halfDiff;
+    } else if (a < 1e-6f) {
+        halfDiff = halfSum;
     }
-    return {Wrap360(ex * kRad2Deg), Wrap360(ey * kRad2Deg), Wrap360(ez * kRad2Deg)};
+    return {Wrap360(ex * kRad2Deg), Wrap360((halfSum + halfDiff) * kRad2Deg),
+            Wrap360((halfSum - halfDiff) * kRad2Deg)};
+}
+
+void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
+    Quaternion q = Normalize(*this);
+    float s = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+    if (s < 1e-7f) {
+        degrees = 0;
+        axis = Vector3::right();
+        return;
+    }
+    degrees = 2.0f * std::atan2(s, q.w) * kRad2Deg;
+    axis = Vector3{q.x, q.y, q.z} / s;
 }
 
 }  // namespace engine
