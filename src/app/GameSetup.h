@@ -1,0 +1,10 @@
+#pragma once
+#include <memory>
+
+#include "engine/Engine.h"
+
+namespace app {
+/// An engine with every component type registered and every service added:
+/// the same set-up for the game, the script runner, tests and benchmarks.
+std::unique_ptr<engine::Engine> CreateGameEngine(engine::EngineOptions options);
+}  // namespace app

@@ -1,0 +1,6 @@
+#include "engine/audio/AudioModule.h"
+
+namespace engine {
+void RegisterAudioTypes() {}
+void AddAudioServices(Engine&) {}
+}  // namespace engine

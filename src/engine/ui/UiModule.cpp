@@ -1,0 +1,6 @@
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+void RegisterUiTypes() {}
+void AddUiServices(Engine&) {}
+}  // namespace engine

@@ -1,0 +1,6 @@
+#include "kit/KitModule.h"
+
+namespace kit {
+void RegisterKitTypes() {}
+void AddKitServices(engine::Engine&) {}
+}  // namespace kit
