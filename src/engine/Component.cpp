@@ -42,7 +42,7 @@ bool Component::IsInvoking(std::string_view method) const {
 bool Component::IsInvoking() const { return engine().delayedCalls().IsPending(*this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    // As in the engines this mimics, an inactive object cannot start routines.
+    // An inactive object cannot start routines: its routines would never run.
     if (!owner_->activeInHierarchy() || destroyed_) {
         log().Error("routine not started: " + owner_->path() + " is inactive");
         return {};
