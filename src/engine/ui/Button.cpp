@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (!IsInteractable()) return;
+    onClick.Invoke(&log(), "Button '" + gameObject().path() + "'");
+}
+
+void Button::Describe(TypeBuilder<Button>& c) {
+    c.base<Selectable>().FIELD(onClick);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/TypeBuilder.h"
+#include "engine/Vector2.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiFrame.h"
+
+namespace engine {
+
+/// Places a UI element inside its parent's rectangle: anchors as fractions of
+/// the parent, the pivot's offset from the anchors, the size beyond the
+/// anchors' span, and the pivot it is placed and scaled around. The object's
+/// Transform contributes its local scale only.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    /// The rectangle in canvas units, relative to the pivot.
+    Rect rect() const;
+    /// The rectangle in screen pixels, origin bottom left.
+    Rect screenRect() const;
+    /// The rectangle in the root canvas's units, origin at the canvas's bottom left.
+    Rect canvasRect() const;
+    /// This element's frame inside its parent's frame.
+    UiFrame PlaceIn(const UiFrame& parent) const;
+
+    /// The frame of any object: a root canvas covers the screen, an object
+    /// without a RectTransform passes its parent's frame on.
+    static UiFrame FrameOf(const GameObject& object);
+    /// Screen pixels per canvas unit for the object's root canvas (the
+    /// reference scaling when the object is under none).
+    static float CanvasScaleOf(const GameObject& object);
+
+    static void Describe(TypeBuilder<RectTransform>& c);
+};
+
+}  // namespace engine
