@@ -1,6 +1,20 @@
 #include "engine/audio/AudioModule.h"
 
+#include "engine/Engine.h"
+#include "engine/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
 namespace engine {
-void RegisterAudioTypes() {}
-void AddAudioServices(Engine&) {}
+
+void RegisterAudioTypes() {
+    TypeRegistry::Global().Add<AudioSource>("AudioSource");
+}
+
+void AddAudioServices(Engine& engine) {
+    engine.resources().RegisterLoader<AudioClip>({".wav"}, &AudioClip::Load);
+    engine.AddService(std::make_unique<AudioSystem>(engine));
+}
+
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+uint16_t Le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+bool Tag(const unsigned char* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
+
+constexpr uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+
+// The "fmt " chunk: PCM or float samples, 1 to 8 channels, consistent sizes.
+std::string ReadFmt(const unsigned char* p, uint32_t size, AudioClip::Format& f, int& blockAlign) {
+    if (size < 16) return "fmt chunk too short (" + std::to_string(size) + " bytes)";
+    uint16_t tag = Le16(p);
+    if (tag != kPcm && tag != kFloat && tag != kExtensible)
+        return "unsupported sample format " + std::to_string(tag) + " (PCM or float only)";
+    f.channels = Le16(p + 2);
+    f.sampleRate = static_cast<int>(Le32(p + 4));
+    blockAlign = Le16(p + 12);
+    f.bitsPerSample = Le16(p + 14);
+    if (f.channels < 1 || f.channels > 8) return "bad channel count " + std::to_string(f.channels);
+    if (f.sampleRate <= 0) return "bad sample rate " + std::to_string(f.sampleRate);
+    if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 && f.bitsPerSample != 32)
+        return "bad sample size " + std::to_string(f.bitsPerSample) + " bits";
+    if (blockAlign != f.channels * f.bitsPerSample / 8)
+        return "block size " + std::to_string(blockAlign) + " does not match channels and sample size";
+    return {};
+}
+
+}  // namespace
+
+std::string AudioClip::name() const {
+    return file_.stem().string();
+}
+
+double AudioClip::length() const {
+    return format_.sampleRate > 0 ? static_cast<double>(format_.frames) / format_.sampleRate : 0.0;
+}
+
+std::optional<AudioClip::Format> AudioClip::ParseWav(std::span<const unsigned char> bytes,
+                                                     std::string& error) {
+    if (bytes.size() < 12 || !Tag(bytes.data(), "RIFF") || !Tag(bytes.data() + 8, "WAVE")) {
+        error = "not a WAV file (no RIFF/WAVE header)";
+        return std::nullopt;
+    }
+    Format f;
+    int blockAlign = 0;
+    bool haveFmt = false;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const unsigned char* chunk = bytes.data() + at;
+        uint32_t size = Le32(chunk + 4);
+        size_t available = bytes.size() - at - 8;
+        if (Tag(chunk, "fmt ")) {
+            if (size > available) error = "fmt chunk is cut short";
+            else error = ReadFmt(chunk + 8, size, f, blockAlign);
+            if (!error.empty()) return std::nullopt;
+            haveFmt = true;
+        } else if (Tag(chunk, "data")) {
+            if (!haveFmt) error = "data chunk before the fmt chunk";
+            else if (size > available)
+                error = "data chunk is cut short (" + std::to_string(size) + " bytes declared, " +
+                        std::to_string(available) + " present)";
+            if (!error.empty()) return std::nullopt;
+            f.frames = size / blockAlign;
+            return f;
+        }
+        at += 8 + size + (size & 1);  // chunks are padded to an even size
+    }
+    error = haveFmt ? "no data chunk" : "no fmt chunk";
+    return std::nullopt;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be opened";
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto format = ParseWav(bytes, error);
+    if (!format) {
+        error = file.string() + ": " + error;
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(file, *format);
+}
+
+std::shared_ptr<Asset> AudioClip::Load(Engine&, const std::filesystem::path& file, const std::string&,
+                                       std::string& error) {
+    return FromFile(file, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+
+void AudioSource::Play() {
+    AudioSystem* audio = system();
+    if (!audio) return;
+    if (paused_ && audio->IsPlaying(main_)) {
+        UnPause();
+        return;
+    }
+    audio->Stop(main_);
+    main_ = 0;
+    paused_ = false;
+    if (!clip) {
+        log().Warning("AudioSource on '" + gameObject().path() + "': Play without a clip");
+        return;
+    }
+    main_ = audio->Play(*this, clip, SettingsFor(1, loop));
+}
+
+void AudioSource::Stop() {
+    StopVoices();
+    paused_ = false;
+}
+
+void AudioSource::Pause() {
+    AudioSystem* audio = system();
+    if (!audio || paused_) return;
+    paused_ = true;
+    audio->SetVoicePaused(main_, true);
+    for (const OneShot& s : oneShots_) audio->SetVoicePaused(s.voice, true);
+}
+
+void AudioSource::UnPause() {
+    AudioSystem* audio = system();
+    if (!audio || !paused_) return;
+    paused_ = false;
+    audio->SetVoicePaused(main_, false);
+    for (const OneShot& s : oneShots_) audio->SetVoicePaused(s.voice, false);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    AudioSystem* audio = system();
+    if (!audio) return;
+    if (!oneShot) {
+        log().Warning("AudioSource on '" + gameObject().path() + "': PlayOneShot without a clip");
+        return;
+    }
+    DropFinished();
+    VoiceId v = audio->Play(*this, oneShot, SettingsFor(volumeScale, false));
+    if (paused_) audio->SetVoicePaused(v, true);
+    oneShots_.push_back({v, volumeScale});
+}
+
+bool AudioSource::isPlaying() const {
+    AudioSystem* audio = system();
+    if (!audio || paused_) return false;
+    if (audio->IsPlaying(main_)) return true;
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& s) { return audio->IsPlaying(s.voice); });
+}
+
+float AudioSource::time() const {
+    AudioSystem* audio = system();
+    return audio ? static_cast<float>(audio->Position(main_)) : 0.0f;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+void AudioSource::LateUpdate() {
+    // Game code changes volume and pitch as fields (engine sounds follow speed).
+    AudioSystem* audio = system();
+    if (!audio) return;
+    audio->Update(main_, SettingsFor(1, loop));
+    DropFinished();
+    for (const OneShot& s : oneShots_) audio->Update(s.voice, SettingsFor(s.volumeScale, false));
+}
+
+AudioSystem* AudioSource::system() const {
+    AudioSystem* audio = engine().service<AudioSystem>();
+    if (!audio) log().Error("AudioSource on '" + gameObject().path() + "': the engine has no audio system");
+    return audio;
+}
+
+VoiceSettings AudioSource::SettingsFor(float volumeScale, bool looping) const {
+    return {mute ? 0.0f : volume * volumeScale, pitch, looping, ignoreListenerPause};
+}
+
+void AudioSource::StopVoices() {
+    if (AudioSystem* audio = system()) {
+        audio->Stop(main_);
+        for (const OneShot& s : oneShots_) audio->Stop(s.voice);
+    }
+    main_ = 0;
+    oneShots_.clear();
+}
+
+void AudioSource::DropFinished() {
+    AudioSystem* audio = system();
+    std::erase_if(oneShots_, [&](const OneShot& s) { return !audio || !audio->IsPlaying(s.voice); });
+}
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& c) {
+    c.FIELD(clip)
+        .FIELD(volume)
+        .FIELD(pitch)
+        .FIELD(loop)
+        .FIELD(playOnAwake)
+        .FIELD(mute)
+        .FIELD(ignoreListenerPause)
+        .METHOD(Play)
+        .METHOD(Stop)
+        .METHOD(Pause)
+        .METHOD(UnPause)
+        .METHOD(isPlaying);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TypeBuilder.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioSystem;
+
+/// Plays clips at its object: one main clip (`Play`, looping or not) and any
+/// number of overlapping one-shots. Playing with `playOnAwake` starts when the
+/// source is enabled; disabling or destroying it stops everything. Time runs
+/// on the audio system's clock: unscaled, held by the global pause unless
+/// `ignoreListenerPause`.
+class AudioSource : public Component {
+public:
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = true;
+    bool mute = false;
+    bool ignoreListenerPause = false;
+
+    /// Starts the clip from the beginning (resumes it when paused).
+    void Play();
+    /// Stops the clip and the one-shots.
+    void Stop();
+    /// Holds the clip and the one-shots where they are.
+    void Pause();
+    /// Resumes after Pause.
+    void UnPause();
+    /// Plays a clip once over whatever plays, at `volumeScale` of the source's volume.
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+    /// Something plays and is not paused.
+    bool isPlaying() const;
+    /// Seconds into the main clip.
+    float time() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+    static void Describe(TypeBuilder<AudioSource>& c);
+
+private:
+    struct OneShot {
+        VoiceId voice;
+        float volumeScale;
+    };
+    AudioSystem* system() const;
+    VoiceSettings SettingsFor(float volumeScale, bool looping) const;
+    void StopVoices();
+    void DropFinished();
+
+    VoiceId main_ = 0;
+    std::vector<OneShot> oneShots_;
+    bool paused_ = false;
+};
+
+}  // namespace engine
