@@ -1,0 +1,554 @@
+#include "engine/physics/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+namespace {
+
+btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
+btQuaternion Bt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+Vector3 Wr(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Quaternion Wr(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+btTransform Pose(Vector3 p, Quaternion q) { return btTransform(Bt(q), Bt(p)); }
+
+// A collider's world pose with its centre offset applied.
+btTransform ColliderPose(const Collider& c, const ColliderShape& spec) {
+    const Transform& t = c.transform();
+    return Pose(t.TransformPoint(spec.center), t.rotation());
+}
+
+btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
+    return {HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f};
+}
+
+}  // namespace
+
+struct BulletScene::Proxy {
+    enum class Role { Body, Static, Trigger };
+    Role role = Role::Static;
+    Rigidbody* body = nullptr;  // Body: itself; Trigger: the body it follows, if any
+    Collider* collider = nullptr;
+    std::vector<Collider*> children;  // Body: its solid colliders, ids ascending
+    std::vector<Collider*> compound;  // compound child index to collider
+    std::vector<uint64_t> childRel;
+    std::vector<ColliderShape> childSpecs;
+    std::vector<Vector3> childScales;
+    std::vector<WheelCollider*> wheels;
+    ShapeFactory shapes;
+    btCollisionShape* shape = nullptr;
+    std::unique_ptr<btCollisionObject> object;
+    btRigidBody* rigid = nullptr;
+    uint64_t seenVersion = 0;
+    int layer = 0;
+    bool kinematic = false;
+    bool inWorld = false;
+    ColliderShape spec;
+    Vector3 scale;
+    float mass = -1;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    Vector3 com;
+    Vector3 preVelocity;
+
+    bool dynamic() const { return role == Role::Body && !kinematic; }
+    Collider* ColliderAt(int index) const {
+        if (role != Role::Body) return collider;
+        if (index >= 0 && index < static_cast<int>(compound.size())) return compound[index];
+        return compound.size() == 1 ? compound[0] : nullptr;
+    }
+};
+
+namespace {
+BulletScene::Proxy* ProxyOf(const btCollisionObject* o) {
+    return o ? static_cast<BulletScene::Proxy*>(o->getUserPointer()) : nullptr;
+}
+BulletScene::Proxy* ProxyOf(const btBroadphaseProxy* bp) {
+    return ProxyOf(static_cast<const btCollisionObject*>(bp->m_clientObject));
+}
+}  // namespace
+
+// Pairs worth a narrow-phase test: something moves, the layers collide, and
+// the two are not parts of one body.
+struct BulletScene::Filter : btOverlapFilterCallback {
+    explicit Filter(const CollisionMatrix& m) : matrix(m) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        Proxy* pa = ProxyOf(a);
+        Proxy* pb = ProxyOf(b);
+        if (!pa || !pb) return false;
+        if (pa->body && pa->body == pb->body) return false;
+        bool trigger = pa->role == Proxy::Role::Trigger || pb->role == Proxy::Role::Trigger;
+        bool moving = pa->dynamic() || pb->dynamic() || (trigger && (pa->body || pb->body));
+        return moving && matrix.Collide(pa->layer, pb->layer);
+    }
+    const CollisionMatrix& matrix;
+};
+
+struct BulletScene::RayFilter : btCollisionWorld::ClosestRayResultCallback {
+    RayFilter(const btVector3& from, const btVector3& to, int32_t m, bool t, const Rigidbody* i)
+        : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
+    bool needsCollision(btBroadphaseProxy* bp) const override {
+        Proxy* p = ProxyOf(bp);
+        if (!p || (ignore && p->body == ignore)) return false;
+        return triggers || p->role != Proxy::Role::Trigger;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        Proxy* p = ProxyOf(r.m_collisionObject);
+        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = p ? p->ColliderAt(index) : nullptr;
+        // Rays starting inside a collider do not hit it.
+        if (!c || r.m_hitFraction <= 0 || (c->isTrigger && !triggers) ||
+            !(static_cast<uint32_t>(mask) & (1u << (c->gameObject().layer() & 31))))
+            return m_closestHitFraction;
+        collider = c;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    int32_t mask;
+    bool triggers;
+    const Rigidbody* ignore;
+    Collider* collider = nullptr;
+};
+
+BulletScene::BulletScene(Engine& engine, const CollisionMatrix& matrix)
+    : engine_(engine), matrix_(matrix) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get());
+    // Gravity and drag are integrated by us, with the game engine's formula.
+    world_->setGravity(btVector3(0, 0, 0));
+    filter_ = std::make_unique<Filter>(matrix_);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+BulletScene::~BulletScene() {
+    for (auto& [c, p] : colliderProxies_) RemoveFromWorld(*p);
+    for (auto& [b, p] : bodyProxies_) RemoveFromWorld(*p);
+}
+
+// --- registration ----------------------------------------------------------
+
+void BulletScene::AddBody(Rigidbody& body) {
+    auto p = std::make_unique<Proxy>();
+    p->role = Proxy::Role::Body;
+    p->body = &body;
+    p->shape = p->shapes.MakeCompound();
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, p->shape, btVector3(1, 1, 1));
+    auto rigid = std::make_unique<btRigidBody>(info);
+    p->rigid = rigid.get();
+    p->object = std::move(rigid);
+    p->object->setUserPointer(p.get());
+    p->object->setActivationState(DISABLE_DEACTIVATION);
+    p->rigid->setFlags(p->rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    p->rigid->setDamping(0, 0);
+    bodies_.push_back(&body);
+    bodyByObject_.try_emplace(&body.gameObject(), &body);
+    bodyProxies_[&body] = std::move(p);
+    structureDirty_ = true;
+}
+
+void BulletScene::RemoveBody(Rigidbody& body) {
+    auto it = bodyProxies_.find(&body);
+    if (it == bodyProxies_.end()) return;
+    RemoveFromWorld(*it->second);
+    for (Collider* c : it->second->children)
+        if (c) c->attached_ = nullptr;
+    for (WheelCollider* w : it->second->wheels) w->attached_ = nullptr;
+    bodyProxies_.erase(it);
+    std::erase(bodies_, &body);
+    if (auto o = bodyByObject_.find(&body.gameObject()); o != bodyByObject_.end() && o->second == &body) {
+        bodyByObject_.erase(o);
+        for (Rigidbody* other : bodies_)
+            if (&other->gameObject() == &body.gameObject()) bodyByObject_[&body.gameObject()] = other;
+    }
+    for (auto& [c, p] : colliderProxies_)
+        if (p->body == &body) p->body = nullptr;
+    structureDirty_ = true;
+}
+
+void BulletScene::AddCollider(Collider& c) {
+    colliders_.push_back(&c);
+    structureDirty_ = true;
+}
+
+void BulletScene::RemoveCollider(Collider& c) {
+    std::erase(colliders_, &c);
+    if (auto it = colliderProxies_.find(&c); it != colliderProxies_.end()) {
+        RemoveFromWorld(*it->second);
+        colliderProxies_.erase(it);
+    }
+    // Keep compound indices valid until the rebuild; a null entry reports nothing.
+    for (auto& [b, p] : bodyProxies_) {
+        std::replace(p->compound.begin(), p->compound.end(), &c, static_cast<Collider*>(nullptr));
+        std::replace(p->children.begin(), p->children.end(), &c, static_cast<Collider*>(nullptr));
+        std::erase(p->wheels, static_cast<WheelCollider*>(&c));
+    }
+    c.attached_ = nullptr;
+    structureDirty_ = true;
+}
+
+// --- structure -------------------------------------------------------------
+
+bool BulletScene::StructureChanged() const {
+    if (structureDirty_) return true;
+    // Reparenting can move a collider to another body; walking the few parent
+    // links per collider is cheaper than rebuilding.
+    for (const Collider* c : colliders_)
+        if (c->isTrigger != c->builtTrigger_ || FindOwner(*c) != c->attached_) return true;
+    return false;
+}
+
+Rigidbody* BulletScene::FindOwner(const Collider& c) const {
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+        if (auto it = bodyByObject_.find(o); it != bodyByObject_.end()) return it->second;
+    return nullptr;
+}
+
+void BulletScene::AssignOwners(
+    std::unordered_map<Rigidbody*, std::vector<Collider*>>& solids,
+    std::unordered_map<Rigidbody*, std::vector<WheelCollider*>>& wheels) {
+    for (Collider* c : colliders_) {
+        c->attached_ = FindOwner(*c);
+        c->builtTrigger_ = c->isTrigger;
+        if (!c->attached_) continue;
+        if (c->isWheel()) wheels[c->attached_].push_back(static_cast<WheelCollider*>(c));
+        else if (!c->isTrigger) solids[c->attached_].push_back(c);
+    }
+}
+
+void BulletScene::Rebuild() {
+    std::unordered_map<Rigidbody*, std::vector<Collider*>> solids;
+    std::unordered_map<Rigidbody*, std::vector<WheelCollider*>> wheels;
+    AssignOwners(solids, wheels);
+    for (Rigidbody* b : bodies_) {
+        Proxy& p = *bodyProxies_[b];
+        p.wheels = wheels[b];
+        if (solids[b] != p.children || !p.inWorld) BuildCompound(p, solids[b]);
+    }
+    for (Collider* c : colliders_) {
+        bool own = !c->isWheel() && (c->isTrigger || !c->attached_);
+        auto it = colliderProxies_.find(c);
+        bool fits = it != colliderProxies_.end() && it->second->body == c->attached_ &&
+                    (it->second->role == Proxy::Role::Trigger) == c->isTrigger;
+        if (it != colliderProxies_.end() && (!own || !fits)) {
+            RemoveFromWorld(*it->second);
+            colliderProxies_.erase(it);
+        }
+        if (own && !fits) {
+            auto p = MakeColliderProxy(*c);
+            if (p) colliderProxies_[c] = std::move(p);
+        }
+    }
+    structureDirty_ = false;
+}
+
+std::unique_ptr<BulletScene::Proxy> BulletScene::MakeColliderProxy(Collider& c) {
+    auto p = std::make_unique<Proxy>();
+    p->role = c.isTrigger ? Proxy::Role::Trigger : Proxy::Role::Static;
+    p->collider = &c;
+    p->body = c.attached_;
+    p->spec = c.shape();
+    p->scale = c.transform().lossyScale();
+    std::string error;
+    p->shape = p->shapes.Make(p->spec, p->scale, error);
+    if (!p->shape) {
+        if (!error.empty())
+            engine_.log().Error("Collider on '" + c.gameObject().path() + "': " + error);
+        return nullptr;
+    }
+    p->object = std::make_unique<btCollisionObject>();
+    p->object->setCollisionShape(p->shape);
+    p->object->setUserPointer(p.get());
+    p->object->setActivationState(DISABLE_DEACTIVATION);
+    int flags = p->body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    p->object->setCollisionFlags(flags);
+    p->object->setWorldTransform(ColliderPose(c, p->spec));
+    p->seenVersion = c.transform().version();
+    p->layer = c.gameObject().layer();
+    AddToWorld(*p);
+    return p;
+}
+
+void BulletScene::BuildCompound(Proxy& p, std::vector<Collider*> children) {
+    RemoveFromWorld(p);
+    p.shapes.Clear();
+    auto* compound = p.shapes.MakeCompound();
+    p.shape = compound;
+    p.children = std::move(children);
+    p.compound.clear();
+    p.childRel.clear();
+    p.childSpecs.clear();
+    p.childScales.clear();
+    const Transform& bt = p.body->transform();
+    p.com = p.body->centerOfMass;
+    Quaternion inv = Quaternion::Inverse(bt.rotation());
+    bool dynamicBody = !p.body->isKinematic;
+    for (Collider* c : p.children) {
+        ColliderShape spec = c->shape();
+        Vector3 scale = c->transform().lossyScale();
+        p.childRel.push_back(c->transform().version() - bt.version());
+        p.childSpecs.push_back(spec);
+        p.childScales.push_back(scale);
+        std::string error;
+        if (spec.kind == ColliderShape::Kind::Mesh && dynamicBody)
+            error = "a triangle mesh cannot move with a body; mark it convex";
+        btCollisionShape* s = error.empty() ? p.shapes.Make(spec, scale, error) : nullptr;
+        if (!s) {
+            if (!error.empty())
+                engine_.log().Error("Collider on '" + c->gameObject().path() + "': " + error);
+            continue;
+        }
+        Vector3 rel = inv * (c->transform().TransformPoint(spec.center) - bt.position()) - p.com;
+        Quaternion relRot = inv * c->transform().rotation();
+        compound->addChildShape(Pose(rel, relRot), s);
+        p.compound.push_back(c);
+    }
+    p.rigid->setCollisionShape(compound);
+    p.mass = -1;  // forces the mass properties to be recomputed for the new shape
+    ApplyBodyFields(p);
+    p.rigid->setCenterOfMassTransform(BodyPose(p));
+    p.seenVersion = bt.version();
+    AddToWorld(p);
+}
+
+bool BulletScene::CompoundStale(const Proxy& p) const {
+    const Transform& bt = p.body->transform();
+    if (p.com != p.body->centerOfMass) return true;
+    for (size_t i = 0; i < p.children.size(); ++i) {
+        const Collider* c = p.children[i];
+        if (!c) return true;
+        if (c->transform().version() - bt.version() != p.childRel[i]) return true;
+        if (!(c->shape() == p.childSpecs[i])) return true;
+    }
+    return false;
+}
+
+// --- per-step sync ---------------------------------------------------------
+
+void BulletScene::Sync() {
+    if (StructureChanged()) Rebuild();
+    for (Rigidbody* b : bodies_) SyncBody(*bodyProxies_[b]);
+    for (Collider* c : colliders_) SyncColliderProxy(*c);
+}
+
+void BulletScene::SyncColliderProxy(Collider& c) {
+    auto it = colliderProxies_.find(&c);
+    if (it == colliderProxies_.end()) return;
+    Proxy& p = *it->second;
+    ColliderShape spec = c.shape();
+    if (!(spec == p.spec) || c.transform().lossyScale() != p.scale) {
+        RemoveFromWorld(p);
+        colliderProxies_.erase(it);
+        if (auto fresh = MakeColliderProxy(c)) colliderProxies_[&c] = std::move(fresh);
+        return;
+    }
+    if (c.gameObject().layer() != p.layer) {
+        RemoveFromWorld(p);
+        p.layer = c.gameObject().layer();
+        AddToWorld(p);
+    }
+    uint64_t v = c.transform().version();
+    if (v != p.seenVersion) {
+        p.object->setWorldTransform(ColliderPose(c, p.spec));
+        world_->updateSingleAabb(p.object.get());
+        p.seenVersion = v;
+    }
+}
+
+btTransform BulletScene::BodyPose(const Proxy& p) const {
+    const Transform& t = p.body->transform();
+    Quaternion r = t.rotation();
+    return Pose(t.position() + r * p.com, r);
+}
+
+void BulletScene::ApplyBodyFields(Proxy& p) {
+    Rigidbody& rb = *p.body;
+    bool refilter = rb.isKinematic != p.kinematic || rb.gameObject().layer() != p.layer;
+    if (refilter) RemoveFromWorld(p);
+    if (rb.isKinematic != p.kinematic || p.mass != rb.mass) {
+        p.kinematic = rb.isKinematic;
+        p.mass = rb.mass;
+        if (rb.mass <= 0)
+            engine_.log().Error("Rigidbody on '" + rb.gameObject().path() +
+                                "': mass must be above 0, got " + std::to_string(rb.mass));
+        float m = rb.mass > 1e-7f ? rb.mass : 1e-7f;
+        btVector3 inertia(0, 0, 0);
+        if (p.shape && static_cast<btCompoundShape*>(p.shape)->getNumChildShapes() > 0)
+            p.shape->calculateLocalInertia(m, inertia);
+        // A body without colliders turns like a unit cube.
+        for (int i = 0; i < 3; ++i)
+            if (!(inertia[i] > 0)) inertia[i] = m / 6.0f;
+        int flags = p.rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (p.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        p.rigid->setCollisionFlags(flags);
+        p.rigid->setMassProps(p.kinematic ? 0 : m, p.kinematic ? btVector3(0, 0, 0) : inertia);
+        p.rigid->updateInertiaTensor();
+        btVector3 half;
+        btScalar radius;
+        p.shape->getBoundingSphere(half, radius);
+        p.rigid->setCcdMotionThreshold(radius * 0.5f);
+        p.rigid->setCcdSweptSphereRadius(radius * 0.4f);
+    }
+    using C = RigidbodyConstraints;
+    p.constraints = rb.constraints;
+    p.rigid->setLinearFactor(
+        Factor(rb.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+    p.rigid->setAngularFactor(
+        Factor(rb.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    p.layer = rb.gameObject().layer();
+    if (refilter) AddToWorld(p);
+}
+
+void BulletScene::SyncBody(Proxy& p) {
+    if (CompoundStale(p)) BuildCompound(p, p.children);
+    if (p.body->mass != p.mass || p.body->isKinematic != p.kinematic ||
+        p.body->constraints != p.constraints || p.body->gameObject().layer() != p.layer)
+        ApplyBodyFields(p);
+    uint64_t v = p.body->transform().version();
+    if (v != p.seenVersion) {
+        // Moved by game code: a teleport that keeps the velocity (kinematic
+        // bodies get their sweep velocity from Bullet).
+        if (p.kinematic) p.rigid->setWorldTransform(BodyPose(p));
+        else p.rigid->setCenterOfMassTransform(BodyPose(p));
+        world_->updateSingleAabb(p.rigid);
+        p.seenVersion = v;
+    }
+}
+
+void BulletScene::AddToWorld(Proxy& p) {
+    if (p.inWorld || !p.object) return;
+    if (p.rigid) world_->addRigidBody(p.rigid, 1, -1);
+    else world_->addCollisionObject(p.object.get(), 1, -1);
+    p.inWorld = true;
+}
+
+void BulletScene::RemoveFromWorld(Proxy& p) {
+    if (!p.inWorld) return;
+    if (p.rigid) world_->removeRigidBody(p.rigid);
+    else world_->removeCollisionObject(p.object.get());
+    p.inWorld = false;
+}
+
+// --- stepping --------------------------------------------------------------
+
+void BulletScene::SimulateWheels(PhysicsWorld& world, float dt) {
+    for (Rigidbody* b : bodies_) {
+        Proxy& p = *bodyProxies_[b];
+        if (p.kinematic || p.wheels.empty()) continue;
+        int n = static_cast<int>(p.wheels.size());
+        for (WheelCollider* w : p.wheels)
+            if (w && w->isActiveAndEnabled()) w->Simulate(world, *b, dt, n);
+    }
+}
+
+void BulletScene::Integrate(Proxy& p, float dt, Vector3 gravity) {
+    Rigidbody& rb = *p.body;
+    Rigidbody::Pending f = rb.TakePending();
+    if (p.kinematic) return;
+    p.rigid->updateInertiaTensor();
+    const btMatrix3x3& invI = p.rigid->getInvInertiaTensorWorld();
+    Vector3 v = rb.velocity;
+    Vector3 w = rb.angularVelocity;
+    if (rb.useGravity) v += gravity * dt;
+    v += f.acceleration * dt + f.deltaVelocity;
+    w += Wr(invI * Bt(f.torque)) * dt + f.angularAccel * dt + Wr(invI * Bt(f.angularImpulse)) +
+         f.deltaAngular;
+    v *= 1.0f / (1.0f + dt * std::max(rb.drag, 0.0f));
+    w *= 1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f));
+    v = Vector3::Scale(v, Wr(p.rigid->getLinearFactor()));
+    w = Vector3::Scale(w, Wr(p.rigid->getAngularFactor()));
+    if (rb.maxAngularVelocity > 0) w = Vector3::ClampMagnitude(w, rb.maxAngularVelocity);
+    p.rigid->setLinearVelocity(Bt(v));
+    p.rigid->setAngularVelocity(Bt(w));
+    p.preVelocity = v;
+}
+
+void BulletScene::Step(float dt, Vector3 gravity) {
+    for (Rigidbody* b : bodies_) Integrate(*bodyProxies_[b], dt, gravity);
+    world_->stepSimulation(dt, 0);
+}
+
+void BulletScene::WriteBack() {
+    for (Rigidbody* b : bodies_) {
+        Proxy& p = *bodyProxies_[b];
+        if (p.kinematic) continue;
+        const btTransform& t = p.rigid->getCenterOfMassTransform();
+        Quaternion r = Wr(t.getRotation());
+        b->transform().SetPositionAndRotation(Wr(t.getOrigin()) - r * p.com, r);
+        b->velocity = Wr(p.rigid->getLinearVelocity());
+        b->angularVelocity = Wr(p.rigid->getAngularVelocity());
+        p.seenVersion = b->transform().version();
+    }
+}
+
+Vector3 BulletScene::PreStepVelocity(const Proxy& p) const {
+    if (p.role == Proxy::Role::Body) return p.preVelocity;
+    if (p.body) {
+        auto it = bodyProxies_.find(p.body);
+        if (it != bodyProxies_.end()) return it->second->preVelocity;
+    }
+    return {};
+}
+
+void BulletScene::CollectContacts(ContactTracker& out) const {
+    const int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const Proxy* p0 = ProxyOf(m->getBody0());
+        const Proxy* p1 = ProxyOf(m->getBody1());
+        if (!p0 || !p1) continue;
+        std::vector<ContactSample> samples;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            Collider* c0 = p0->ColliderAt(pt.m_index0);
+            Collider* c1 = p1->ColliderAt(pt.m_index1);
+            if (!c0 || !c1) continue;
+            bool trigger = c0->isTrigger || c1->isTrigger;
+            if (trigger ? pt.getDistance() > 0 : !(p0->dynamic() || p1->dynamic())) continue;
+            auto s = std::find_if(samples.begin(), samples.end(),
+                                  [&](const ContactSample& x) { return x.a == c0 && x.b == c1; });
+            if (s == samples.end()) {
+                samples.push_back({c0, c1, trigger, {}, {}, PreStepVelocity(*p1) - PreStepVelocity(*p0)});
+                s = samples.end() - 1;
+            }
+            Vector3 normal = Wr(pt.m_normalWorldOnB);  // from body 1 toward body 0
+            Vector3 mid = (Wr(pt.getPositionWorldOnA()) + Wr(pt.getPositionWorldOnB())) * 0.5f;
+            s->points.push_back({mid, normal, pt.getDistance(), c0, c1});
+            s->impulse += normal * pt.getAppliedImpulse();
+        }
+        for (ContactSample& s : samples) out.Report(std::move(s));
+    }
+}
+
+bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                          int32_t layerMask, bool hitTriggers, const Rigidbody* ignore) {
+    Vector3 dir = direction.normalized();
+    if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
+    maxDistance = std::min(maxDistance, 1.0e5f);
+    btVector3 from = Bt(origin);
+    btVector3 to = Bt(origin + dir * maxDistance);
+    RayFilter cb(from, to, layerMask, hitTriggers, ignore);
+    world_->rayTest(from, to, cb);
+    if (!cb.hasHit() || !cb.collider) return false;
+    hit.point = Wr(cb.m_hitPointWorld);
+    hit.normal = Wr(cb.m_hitNormalWorld).normalized();
+    hit.distance = cb.m_closestHitFraction * maxDistance;
+    hit.collider = cb.collider;
+    hit.rigidbody = cb.collider->attachedRigidbody();
+    hit.transform = &cb.collider->transform();
+    return true;
+}
+
+}  // namespace engine

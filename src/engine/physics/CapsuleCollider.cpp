@@ -1,0 +1,19 @@
+#include "engine/physics/CapsuleCollider.h"
+
+namespace engine {
+
+ColliderShape CapsuleCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Capsule;
+    s.center = center;
+    s.radius = radius;
+    s.height = height;
+    s.direction = direction;
+    return s;
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& c) {
+    c.base<Collider>().FIELD(radius).FIELD(height).FIELD(direction);
+}
+
+}  // namespace engine

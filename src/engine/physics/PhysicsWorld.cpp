@@ -1,0 +1,106 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+Vector3 VelocityOf(const Collider& c) {
+    const Rigidbody* rb = c.attachedRigidbody();
+    return rb ? rb->velocity : Vector3::zero();
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      contacts_(std::make_unique<ContactTracker>()),
+      bullet_(std::make_unique<BulletScene>(engine, matrix_)) {
+    matrix_.Load(engine.options().assetsDir / "config" / "layers.json", engine.layers(),
+                 engine.log());
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Of(Engine& engine) {
+    PhysicsWorld* w = engine.service<PhysicsWorld>();
+    if (!w) engine.log().Error("Physics: this engine has no physics world; bodies stay still");
+    return w;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.world_) return;
+    body.world_ = this;
+    bullet_->AddBody(body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.world_ != this) return;
+    bullet_->RemoveBody(body);
+    body.world_ = nullptr;
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.world_) return;
+    c.world_ = this;
+    c.id_ = nextId_++;
+    bullet_->AddCollider(c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    if (c.world_ != this) return;
+    contacts_->Forget(c);
+    bullet_->RemoveCollider(c);
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::Sync() {
+    if (!stepping_) bullet_->Sync();
+}
+
+int PhysicsWorld::bodyCount() const { return bullet_->bodyCount(); }
+
+void PhysicsWorld::FixedStep(float dt) {
+    bullet_->Sync();
+    stepping_ = true;
+    bullet_->SimulateWheels(*this, dt);
+    bullet_->Step(dt, gravity_);
+    bullet_->WriteBack();
+    bullet_->CollectContacts(*contacts_);
+    stepping_ = false;
+}
+
+void PhysicsWorld::AfterFixedStep() { contacts_->Dispatch(); }
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                           int32_t layerMask, bool hitTriggers, const Rigidbody* ignore) {
+    Sync();
+    return bullet_->Raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers, ignore);
+}
+
+void PhysicsWorld::InjectTrigger(bool enter, Collider& other, Collider& trigger) {
+    if (!enter) {
+        contacts_->Release(other, trigger, true);
+        return;
+    }
+    ContactSample s;
+    s.a = &other;
+    s.b = &trigger;
+    s.trigger = true;
+    contacts_->Hold(std::move(s));
+}
+
+void PhysicsWorld::InjectContact(Collider& a, Collider& b, Vector3 point, Vector3 normal) {
+    ContactSample s;
+    s.a = &a;
+    s.b = &b;
+    s.points.push_back({point, normal.normalized(), 0, &a, &b});
+    s.relativeVelocity = VelocityOf(b) - VelocityOf(a);
+    contacts_->Hold(std::move(s));
+}
+
+void PhysicsWorld::EndContact(Collider& a, Collider& b) { contacts_->Release(a, b, false); }
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+
+namespace physicstest {
+namespace {
+
+constexpr float kDt = Time::kFixedDeltaTime;
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, FallsWithGravityAndLinearDragFormula) {
+    for (float drag : {0.0f, 0.5f, 3.0f}) {
+        Rigidbody* rb = Body("Falling" + std::to_string(drag), {0, 100, 0});
+        rb->drag = drag;
+        float v = 0, y = 100;
+        for (int i = 0; i < 50; ++i) {
+            Steps(1);
+            v = (v - 9.81f * kDt) / (1 + kDt * drag);
+            y += v * kDt;
+        }
+        EXPECT_NEAR(rb->velocity.y, v, 1e-4f) << "drag " << drag;
+        EXPECT_NEAR(rb->transform().position().y, y, 1e-3f) << "drag " << drag;
+        rb->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(RigidbodyTest, AngularDragDecaysSpin) {
+    Rigidbody* rb = Body("Spinner", {0, 10, 0});
+    rb->useGravity = false;
+    rb->angularDrag = 2;
+    rb->angularVelocity = {0, 3, 0};
+    Steps(10);
+    EXPECT_NEAR(rb->angularVelocity.y, 3 * std::pow(1 / (1 + kDt * 2), 10), 1e-4f);
+    EXPECT_GT(rb->transform().eulerAngles().y, 10.0f);  // it did turn about y
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirRule) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // dv after one step for 10 N along x on 2 kg
+    };
+    for (Case c : {Case{ForceMode::Force, 10 / 2.0f * kDt}, Case{ForceMode::Acceleration, 10 * kDt},
+                   Case{ForceMode::Impulse, 10 / 2.0f}, Case{ForceMode::VelocityChange, 10}}) {
+        Rigidbody* rb = Body("Pushed", {0, 50, 0}, 2);
+        rb->useGravity = false;
+        rb->AddForce({10, 0, 0}, c.mode);
+        EXPECT_EQ(rb->velocity.x, 0) << "applied at the step, not at the call";
+        Steps(1);
+        EXPECT_NEAR(rb->velocity.x, c.expected, 1e-5f) << static_cast<int>(c.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->velocity.x, c.expected, 1e-5f) << "forces last one step only";
+        rb->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(RigidbodyTest, ForceOffCentreAlsoTurns) {
+    Rigidbody* rb = Body("Lever", {0, 50, 0});
+    rb->useGravity = false;
+    rb->angularDrag = 0;
+    rb->AddForceAtPosition({0, 0, 10}, rb->transform().position() + Vector3{1, 0, 0},
+                           ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.z, 10, 1e-4f);
+    // r × F = (1,0,0) × (0,0,10) = (0,-10,0): a turn about -y.
+    EXPECT_LT(rb->angularVelocity.y, -1);
+    EXPECT_NEAR(rb->angularVelocity.x, 0, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, ConstraintsFreezeAxes) {
+    Rigidbody* still = Body("NoTurn", {0, 50, 0});
+    still->useGravity = false;
+    still->constraints = RigidbodyConstraints::FreezeRotation;
+    still->AddTorque({5, 5, 5}, ForceMode::VelocityChange);
+    Rigidbody* level = Body("NoFall", {5, 50, 0});
+    level->constraints = RigidbodyConstraints::FreezePositionY;
+    level->velocity = {1, 0, 0};
+    Steps(25);
+    EXPECT_EQ(still->angularVelocity, Vector3::zero());
+    EXPECT_EQ(still->transform().rotation(), Quaternion::identity());
+    EXPECT_NEAR(level->transform().position().y, 50, 1e-5f);
+    EXPECT_NEAR(level->transform().position().x, 5.5f, 1e-3f);
+}
+
+TEST(RigidbodyConstraintNames, PrintAsNoneFreezeRotationOrTheAxes) {
+    const EnumTable& t = DescribeEnum(RigidbodyConstraints::None);
+    auto name = [&](int v) {
+        for (auto& [n, x] : t)
+            if (x == v) return n;
+        return std::string("?");
+    };
+    EXPECT_EQ(name(0), "None");
+    EXPECT_EQ(name(112), "FreezeRotation");
+    EXPECT_EQ(name(14), "FreezePosition");
+    EXPECT_EQ(name(126), "FreezeAll");
+    EXPECT_EQ(name(4 | 16), "FreezePositionY|FreezeRotationX");
+    EXPECT_EQ(name(2 | 112), "FreezePositionX|FreezeRotation");
+    EXPECT_EQ(t.size(), 64u);
+}
+
+TEST_F(RigidbodyTest, MovedTransformTeleportsAndKeepsVelocity) {
+    Rigidbody* rb = Body("Moved", {0, 50, 0});
+    rb->useGravity = false;
+    rb->velocity = {0, 0, 2};
+    Steps(1);
+    rb->transform().SetPosition({10, 20, 30});
+    Steps(1);
+    EXPECT_NEAR(rb->transform().position().x, 10, 1e-4f);
+    EXPECT_NEAR(rb->transform().position().z, 30 + 2 * kDt, 1e-4f);
+    EXPECT_NEAR(rb->velocity.z, 2, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, CentreOfMassIsWhereGravityActs) {
+    // A pole hanging from nothing but offset mass: pushing at the centre of
+    // mass must not turn it, pushing at the object's origin must.
+    Rigidbody* rb = Body("Offset", {0, 50, 0});
+    rb->useGravity = false;
+    rb->centerOfMass = {0, -1, 0};
+    rb->AddForceAtPosition({5, 0, 0}, rb->worldCenterOfMass(), ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(rb->angularVelocity.magnitude(), 0, 1e-5f);
+    rb->AddForceAtPosition({5, 0, 0}, rb->transform().position(), ForceMode::Impulse);
+    Steps(1);
+    EXPECT_GT(rb->angularVelocity.magnitude(), 0.1f);
+}
+
+TEST_F(RigidbodyTest, ZeroMassIsReportedNotFatal) {
+    Rigidbody* rb = Body("Weightless", {0, 5, 0}, 0);
+    Steps(3);
+    EXPECT_TRUE(LogHas("Weightless': mass must be above 0"));
+    EXPECT_TRUE(std::isfinite(rb->transform().position().y));
+}
+
+TEST(PhysicsDeterminism, SameSceneSameStepsSamePosesBitForBit) {
+    auto run = [] {
+        EngineOptions o;
+        o.build = "";
+        auto e = app::CreateGameEngine(o);
+        auto* w = e->service<PhysicsWorld>();
+        GameObject* ground = e->scene().CreateObject("Ground");
+        ground->AddComponent<BoxCollider>()->size = {50, 1, 50};
+        std::vector<Rigidbody*> boxes;
+        for (int i = 0; i < 6; ++i) {
+            GameObject* g = e->scene().CreateObject("Box");
+            g->transform().SetPosition({0.3f * i, 1.0f + 1.1f * i, 0.2f * i});
+            g->transform().SetEulerAngles({7.0f * i, 11.0f * i, 0});
+            g->AddComponent<BoxCollider>();
+            boxes.push_back(g->AddComponent<Rigidbody>());
+        }
+        for (int s = 0; s < 150; ++s) {
+            w->FixedStep(Time::kFixedDeltaTime);
+            w->AfterFixedStep();
+        }
+        std::vector<float> out;
+        for (auto* b : boxes) {
+            Vector3 p = b->transform().position();
+            Quaternion q = b->transform().rotation();
+            out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace physicstest
