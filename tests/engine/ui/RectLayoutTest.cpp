@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "engine/ui/UiTestKit.h"
+
+using namespace engine;
+using namespace uitest;
+
+namespace {
+
+void ExpectRect(const Rect& got, const Rect& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3) << what;
+}
+
+struct PlaceCase {
+    const char* what;
+    Place place;
+    Rect screen;  // on a 1280 x 720 screen, where canvas units are pixels
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"centred fixed size", {}, {590, 310, 100, 100}},
+    {"stretched with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}}, {10, 20, 1260, 680}},
+    {"top-right corner, pivot in the corner",
+     {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}},
+     {1070, 660, 200, 50}},
+    {"bottom strip raised by its offset",
+     {{0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 80}},
+     {0, 20, 1280, 80}},
+    {"pivot at the lower left", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {30, 40}}, {650, 380, 30, 40}},
+};
+
+class RectLayoutTest : public UiTest {};
+
+TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsPlaceAnElementInTheCanvas) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    for (const PlaceCase& c : kPlaceCases) {
+        GameObject* o = MakeRect(canvas, c.what, c.place);
+        ExpectRect(o->GetComponent<RectTransform>()->screenRect(), c.screen, c.what);
+    }
+}
+
+TEST_F(RectLayoutTest, ChildrenArePlacedInTheirParentsRectangleAndScale) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* corner = MakeRect(canvas, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}});
+    GameObject* leftHalf = MakeRect(corner, "LeftHalf", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    ExpectRect(leftHalf->GetComponent<RectTransform>()->screenRect(), {1070, 660, 100, 50}, "left half");
+
+    GameObject* big = MakeRect(canvas, "Big");
+    big->transform().SetLocalScale({2, 2, 1});
+    GameObject* dot = MakeRect(big, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {10, 10}});
+    ExpectRect(big->GetComponent<RectTransform>()->screenRect(), {540, 260, 200, 200}, "scaled parent");
+    ExpectRect(dot->GetComponent<RectTransform>()->screenRect(), {670, 350, 20, 20}, "child of scaled parent");
+    // The local rectangle stays in unscaled canvas units, relative to the pivot.
+    ExpectRect(dot->GetComponent<RectTransform>()->rect(), {-5, -5, 10, 10}, "local rect");
+}
+
+TEST_F(RectLayoutTest, ScaleBlendsWidthAndHeightRatiosInLogSpace) {
+    struct Case {
+        Vector2 screen;
+        float match;
+        float scale;
+    } cases[] = {
+        {{1280, 720}, 0.5f, 1},
+        {{1920, 1080}, 0.5f, 1.5f},
+        {{640, 360}, 0.5f, 0.5f},
+        {{1280, 1024}, 0.5f, std::sqrt(1024.0f / 720.0f)},
+        {{2560, 720}, 0.5f, std::sqrt(2.0f)},
+        {{2560, 720}, 0.0f, 2},
+        {{2560, 720}, 1.0f, 1},
+        {{0, 720}, 0.5f, 1},  // a window not yet sized keeps units 1:1
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, Canvas::kReferenceResolution, c.match), c.scale, 1e-5)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+
+TEST_F(RectLayoutTest, CanvasCoversTheScreenAndScalesItsContent) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    // A root canvas's own placement is ignored: it always covers the screen.
+    canvas->GetComponent<RectTransform>()->sizeDelta = {10, 10};
+    GameObject* corner = MakeRect(canvas, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}});
+    auto* rt = corner->GetComponent<RectTransform>();
+
+    engine.input().SetScreenSize(1920, 1080);
+    ExpectRect(canvas->GetComponent<RectTransform>()->screenRect(), {0, 0, 1920, 1080}, "canvas 1080p");
+    ExpectRect(rt->screenRect(), {1605, 990, 300, 75}, "corner 1080p");
+    ExpectRect(rt->canvasRect(), {1070, 660, 200, 50}, "corner in canvas units");
+
+    engine.input().SetScreenSize(1280, 1024);
+    float s = std::sqrt(1024.0f / 720.0f);
+    float w = 1280 / s, h = 1024 / s;
+    ExpectRect(rt->canvasRect(), {w - 210, h - 60, 200, 50}, "corner 5:4 in canvas units");
+    ExpectRect(rt->screenRect(), {(w - 210) * s, (h - 60) * s, 200 * s, 50 * s}, "corner 5:4");
+}
+
+TEST_F(RectLayoutTest, NestedCanvasLaysOutInsideItsParentWithTheRootsScale) {
+    GameObject* root = MakeCanvas("Root");
+    GameObject* nested = MakeRect(root, "Nested", {{0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    nested->AddComponent<Canvas>()->referenceResolution = {100, 100};
+    engine.input().SetScreenSize(1920, 1080);
+    EXPECT_FALSE(nested->GetComponent<Canvas>()->isRootCanvas());
+    EXPECT_FLOAT_EQ(nested->GetComponent<Canvas>()->scaleFactor(), 1.5f);
+    ExpectRect(nested->GetComponent<RectTransform>()->screenRect(), {0, 0, 960, 540}, "nested canvas");
+}
+
+}  // namespace
