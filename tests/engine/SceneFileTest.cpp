@@ -64,6 +64,7 @@ struct BadScene {
     const char* text;
     int line;
     const char* reason;
+    friend void PrintTo(const BadScene& b, std::ostream* os) { *os << b.what; }
 };
 
 class SceneFileErrors : public SceneFileTest, public ::testing::WithParamInterface<BadScene> {};
