@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Reflection.h"
+#include "engine/Value.h"
+
+namespace app {
+
+struct Target;
+
+/// What a check found, in the forms comparisons need: its text, and its number or vector
+/// parts where it has them.
+struct Observed {
+    bool null = false;
+    std::string text;              // as printed
+    std::optional<double> number;  // numbers, and enums by value
+    bool integral = false;         // whole-number kinds compare exactly
+    std::vector<double> parts;     // vectors, colours, Euler angles
+
+    static Observed Null();
+    static Observed Text(std::string text);
+    static Observed Bool(bool value);
+    static Observed Integer(long long value);
+    static Observed Real(float value);
+    /// A reflected value in place.
+    static Observed Of(const engine::Slot& slot);
+    /// A designator's target (objects and components by path).
+    static Observed Of(const Target& target);
+    /// An operation's result; `type` says how an int is meant (an enum prints by name).
+    static Observed Of(const engine::Value& value, const engine::TypeDesc* type);
+};
+
+}  // namespace app
