@@ -1,0 +1,117 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "app/GameOptions.h"
+#include "app/ScriptModules.h"
+#include "app/ScriptRunner.h"
+#include "app/WindowedGame.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFooter = R"(Commands:
+  wakerace [OPTIONS]           the game in a window
+  wakerace script FILE... [--data-dir DIR] [--render] [--verbose]
+                               run automation scripts headless, each file in a fresh game;
+                               prints failed checks and "N passed, M failed"; exit status
+                               0 all passed, 1 a check failed, 2 a script could not run
+  wakerace race ...            one race played by computer drivers (not built yet)
+Run "wakerace script --help" for the script options.)";
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto read = [](std::string_view s, int& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 16384;
+    };
+    return read(std::string_view(text).substr(0, x), width) &&
+           read(std::string_view(text).substr(x + 1), height);
+}
+
+/// The parsed command line, before anything runs.
+struct Parsed {
+    GameOptions game;
+    std::string dataDir, size, platform = "other";
+    ScriptOptions script;
+    std::string scriptDataDir;
+    std::vector<std::string> files;
+};
+
+void AddGameOptions(CLI::App& app, Parsed& p) {
+    app.add_option("--build", p.game.build, "Which build runs: circuit (default) or rings")
+        ->check(CLI::IsMember({"circuit", "rings"}));
+    app.add_option("--data-dir", p.dataDir,
+                   "Where the settings store and log live (default $XDG_DATA_HOME/wakerace)");
+    app.add_option("--language", p.game.language,
+                   "Device language, e.g. en, de, zh-Hans (default: the system locale)");
+    app.add_option("--platform", p.platform, "Platform identity: android, iphone or other")
+        ->check(CLI::IsMember({"android", "iphone", "other"}));
+    app.add_flag("--fullscreen", p.game.fullscreen, "Full-screen window");
+    app.add_option("--size", p.size, "Window size in pixels, WxH (default 1280x720)")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                int w = 0, h = 0;
+                return ParseSize(s, w, h) ? std::string() : "expected WxH, e.g. 1280x720";
+            },
+            "WxH"));
+    app.add_flag("--headless", p.game.headless, "No window and no sound device");
+}
+
+void AddScriptCommand(CLI::App& script, Parsed& p) {
+    script.add_option("FILE", p.files, "Script files (tests/scenarios/*.scenario)")->required();
+    script.add_option("--data-dir", p.scriptDataDir,
+                      "Keep the settings store here for every file (default: a fresh "
+                      "temporary folder per file)");
+    script.add_flag("--render", p.script.render, "Run with the real renderer (for screenshot)");
+    script.add_flag("--verbose", p.script.verbose, "Echo each line and the game's log to stderr");
+}
+
+// Game options would be silently ignored by scripts, which set these per file.
+bool GameOptionsGiven(const CLI::App& app) {
+    for (const char* name :
+         {"--build", "--language", "--platform", "--fullscreen", "--size", "--headless"})
+        if (app.count(name)) return true;
+    return false;
+}
+
+}  // namespace
+
+int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app("Wakerace: a single-player racing game on water.", "wakerace");
+    app.footer(kFooter);
+    Parsed p;
+    AddGameOptions(app, p);
+    CLI::App* script = app.add_subcommand("script", "Run automation scripts headless");
+    AddScriptCommand(*script, p);
+    CLI::App* race = app.add_subcommand("race", "One race played by computer drivers");
+    race->allow_extras();
+    app.require_subcommand(0, 1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err) == 0 ? 0 : 2;
+    }
+    if (*script) {
+        if (GameOptionsGiven(app)) {
+            err << "wakerace script: --build, --language, --platform, --fullscreen, --size and "
+                   "--headless do not apply; set build, language and platform in the script\n";
+            return 2;
+        }
+        p.script.dataDir = !p.scriptDataDir.empty() ? p.scriptDataDir : p.dataDir;
+        return ScriptRunner(DefaultScriptRegistry(), p.script, out, err).Run(p.files);
+    }
+    if (*race) {
+        out << "wakerace race: the race runner is not built yet; scenario scripts run with "
+               "wakerace script FILE...\n";
+        return 0;
+    }
+    engine::Device::ParsePlatform(p.platform, p.game.platform);
+    if (!p.size.empty()) ParseSize(p.size, p.game.width, p.game.height);
+    p.game.dataDir = p.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(p.dataDir);
+    return RunWindowed(p.game);
+}
+
+}  // namespace app

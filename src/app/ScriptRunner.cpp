@@ -1,0 +1,93 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/GameSetup.h"
+#include "app/ScriptRegistry.h"
+#include "app/TempDirectory.h"
+#include "app/TestKit.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+ScriptRunner::ScriptRunner(const ScriptRegistry& registry, ScriptOptions options, std::ostream& out,
+                           std::ostream& err)
+    : registry_(registry), options_(std::move(options)), out_(out), err_(err) {}
+
+int ScriptRunner::Run(const std::vector<std::string>& files) {
+    if (options_.render && !registry_.rendererFactory()) {
+        err_ << "wakerace script: --render is not available in this build\n";
+        return 2;
+    }
+    for (const std::string& file : files) RunFile(file);
+    out_ << tally_.passed << " passed, " << tally_.failed << " failed\n";
+    return exitStatus();
+}
+
+int ScriptRunner::exitStatus() const {
+    if (tally_.error) return 2;
+    return tally_.failed ? 1 : 0;
+}
+
+void ScriptRunner::Report(const std::string& file, const std::string& message) {
+    // No line applies (the file itself is the problem), so the line is 0.
+    err_ << file << ":0: " << message << "\n";
+    tally_.error = true;
+}
+
+void ScriptRunner::RunFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(file, ec)) {
+        Report(file, "cannot read the script file");
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    RunText(file, text.str(), std::filesystem::path(file).parent_path());
+}
+
+void ScriptRunner::RunText(const std::string& displayName, const std::string& text,
+                           const std::filesystem::path& scriptDir) {
+    std::string error;
+    const bool fresh = options_.dataDir.empty();
+    std::optional<TempDirectory> temp =
+        fresh ? TempDirectory::Create("wakerace-script", error) : std::nullopt;
+    if (fresh && !temp) {
+        Report(displayName, error);
+        return;
+    }
+    const std::filesystem::path dataDir = fresh ? temp->path() : options_.dataDir;
+    auto engine = MakeEngine(dataDir);
+    if (options_.render) {
+        if (!registry_.rendererFactory()(*engine, error)) {
+            Report(displayName, "--render: " + error);
+            return;
+        }
+    }
+    ScriptSession::Setup setup{displayName, scriptDir, options_.verbose};
+    ScriptSession session(std::move(engine), registry_, setup, tally_, out_, err_);
+    session.RunText(text);
+}
+
+std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::path& dataDir) {
+    testkit::RegisterTestKitTypes();
+    engine::EngineOptions o;
+    o.dataDir = dataDir;
+    o.build = "circuit";
+    o.headless = !options_.render;
+    o.fixedFrameTime = 1.0f / 60.0f;
+    o.seed = 1;
+    auto e = CreateGameEngine(std::move(o));
+    e->device().SetLanguage("en");
+    e->device().SetPlatform(engine::Platform::Other);
+    // Scripts must never launch a browser, even when rendering.
+    e->device().SetLaunchUrls(false);
+    e->log().SetEcho(options_.verbose);
+    // Records start with the script: what set-up logged is not the script's business.
+    e->log().Clear();
+    return e;
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/ScriptSession.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class ScriptRegistry;
+
+/// How `wakerace script` runs.
+struct ScriptOptions {
+    std::filesystem::path dataDir;  // empty: a fresh temporary directory per file
+    bool render = false;
+    bool verbose = false;
+};
+
+/// Runs script files, each in a fresh game state, and reports failed checks, errors and
+/// the final `N passed, M failed` line.
+class ScriptRunner {
+  public:
+    ScriptRunner(const ScriptRegistry& registry, ScriptOptions options, std::ostream& out,
+                 std::ostream& err);
+
+    /// Runs the files in order: 0 when every check passed, 1 when one failed, 2 when a
+    /// script could not run.
+    int Run(const std::vector<std::string>& files);
+    /// Runs one script's text as if it were the file `displayName` (tests); no summary line.
+    void RunText(const std::string& displayName, const std::string& text,
+                 const std::filesystem::path& scriptDir);
+    const ScriptTally& tally() const { return tally_; }
+    /// The exit status for what has run so far.
+    int exitStatus() const;
+
+  private:
+    void RunFile(const std::string& file);
+    std::unique_ptr<engine::Engine> MakeEngine(const std::filesystem::path& dataDir);
+    void Report(const std::string& file, const std::string& message);
+
+    const ScriptRegistry& registry_;
+    ScriptOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ScriptTally tally_;
+};
+
+}  // namespace app
