@@ -26,7 +26,7 @@ void Put16(Bytes& b, uint16_t v) {
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
 void PutTag(Bytes& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 /// The parts of a WAV file, each of which a case can spoil.
