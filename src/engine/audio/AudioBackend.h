@@ -23,7 +23,7 @@ struct VoiceSettings {
 /// runs, a mixer on the audio device for windowed ones. The system keeps
 /// time and state itself; a backend only makes the sound.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     /// Starts a voice of a clip (the clip outlives the voice).
     virtual void Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) = 0;

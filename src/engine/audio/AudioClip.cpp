@@ -34,10 +34,12 @@ std::string ReadFmt(const unsigned char* p, uint32_t size, AudioClip::Format& f,
     f.bitsPerSample = Le16(p + 14);
     if (f.channels < 1 || f.channels > 8) return "bad channel count " + std::to_string(f.channels);
     if (f.sampleRate <= 0) return "bad sample rate " + std::to_string(f.sampleRate);
-    if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 && f.bitsPerSample != 32)
+    if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 &&
+        f.bitsPerSample != 32)
         return "bad sample size " + std::to_string(f.bitsPerSample) + " bits";
     if (blockAlign != f.channels * f.bitsPerSample / 8)
-        return "block size " + std::to_string(blockAlign) + " does not match channels and sample size";
+        return "block size " + std::to_string(blockAlign) +
+               " does not match channels and sample size";
     return {};
 }
 
@@ -65,12 +67,15 @@ std::optional<AudioClip::Format> AudioClip::ParseWav(std::span<const unsigned ch
         uint32_t size = Le32(chunk + 4);
         size_t available = bytes.size() - at - 8;
         if (Tag(chunk, "fmt ")) {
-            if (size > available) error = "fmt chunk is cut short";
-            else error = ReadFmt(chunk + 8, size, f, blockAlign);
+            if (size > available)
+                error = "fmt chunk is cut short";
+            else
+                error = ReadFmt(chunk + 8, size, f, blockAlign);
             if (!error.empty()) return std::nullopt;
             haveFmt = true;
         } else if (Tag(chunk, "data")) {
-            if (!haveFmt) error = "data chunk before the fmt chunk";
+            if (!haveFmt)
+                error = "data chunk before the fmt chunk";
             else if (size > available)
                 error = "data chunk is cut short (" + std::to_string(size) + " bytes declared, " +
                         std::to_string(available) + " present)";
@@ -84,13 +89,15 @@ std::optional<AudioClip::Format> AudioClip::ParseWav(std::span<const unsigned ch
     return std::nullopt;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file,
+                                               std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot be opened";
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
     auto format = ParseWav(bytes, error);
     if (!format) {
         error = file.string() + ": " + error;
@@ -99,8 +106,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     return std::make_shared<AudioClip>(file, *format);
 }
 
-std::shared_ptr<Asset> AudioClip::Load(Engine&, const std::filesystem::path& file, const std::string&,
-                                       std::string& error) {
+std::shared_ptr<Asset> AudioClip::Load(Engine&, const std::filesystem::path& file,
+                                       const std::string&, std::string& error) {
     return FromFile(file, error);
 }
 

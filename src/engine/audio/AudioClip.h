@@ -15,7 +15,7 @@ class Engine;
 /// A sound clip from a WAV file: its format and length. The samples stay in
 /// the file for the audio device to read; the headless model needs none.
 class AudioClip : public Asset {
-public:
+  public:
     /// What the RIFF header says.
     struct Format {
         int channels = 1;
@@ -24,7 +24,8 @@ public:
         int64_t frames = 0;  // samples per channel
     };
 
-    AudioClip(std::filesystem::path file, Format format) : file_(std::move(file)), format_(format) {}
+    AudioClip(std::filesystem::path file, Format format)
+        : file_(std::move(file)), format_(format) {}
 
     const std::filesystem::path& file() const { return file_; }
     const Format& format() const { return format_; }
@@ -36,12 +37,13 @@ public:
     /// Reads a WAV file's format; nullopt with the reason in `error` when it is malformed.
     static std::optional<Format> ParseWav(std::span<const unsigned char> bytes, std::string& error);
     /// A clip from a WAV file, or null with the reason (naming the file) in `error`.
-    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file, std::string& error);
+    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file,
+                                               std::string& error);
     /// The WAV loader for Resources.
     static std::shared_ptr<Asset> Load(Engine& engine, const std::filesystem::path& file,
                                        const std::string& name, std::string& error);
 
-private:
+  private:
     std::filesystem::path file_;
     Format format_;
 };

@@ -94,7 +94,8 @@ void AudioSource::LateUpdate() {
 
 AudioSystem* AudioSource::system() const {
     AudioSystem* audio = engine().service<AudioSystem>();
-    if (!audio) log().Error("AudioSource on '" + gameObject().path() + "': the engine has no audio system");
+    if (!audio)
+        log().Error("AudioSource on '" + gameObject().path() + "': the engine has no audio system");
     return audio;
 }
 
@@ -113,7 +114,8 @@ void AudioSource::StopVoices() {
 
 void AudioSource::DropFinished() {
     AudioSystem* audio = system();
-    std::erase_if(oneShots_, [&](const OneShot& s) { return !audio || !audio->IsPlaying(s.voice); });
+    std::erase_if(oneShots_,
+                  [&](const OneShot& s) { return !audio || !audio->IsPlaying(s.voice); });
 }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& c) {

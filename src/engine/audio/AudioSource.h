@@ -17,7 +17,7 @@ class AudioSystem;
 /// on the audio system's clock: unscaled, held by the global pause unless
 /// `ignoreListenerPause`.
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
     float pitch = 1;
@@ -48,7 +48,7 @@ public:
 
     static void Describe(TypeBuilder<AudioSource>& c);
 
-private:
+  private:
     struct OneShot {
         VoiceId voice;
         float volumeScale;

@@ -30,8 +30,10 @@ void AudioSystem::SetListenerVolume(float volume) {
 void AudioSystem::SetPaused(bool paused) {
     if (paused == paused_) return;
     double now = engine_.time().unscaledTime();
-    if (paused) pausedSince_ = now;
-    else pausedTotal_ += now - pausedSince_;
+    if (paused)
+        pausedSince_ = now;
+    else
+        pausedTotal_ += now - pausedSince_;
     paused_ = paused;
     backend_->SetPaused(paused);
 }
@@ -45,8 +47,9 @@ VoiceId AudioSystem::Play(const Object& owner, const std::shared_ptr<AudioClip>&
                           const VoiceSettings& s) {
     if (!clip) return 0;
     VoiceId id = nextVoice_++;
-    voices_.emplace(id, Voice{clip, s, AudioVoice(clip->length(), s.pitch, s.loop, ClockFor(s.ignoresPause)),
-                              owner.lifeToken()});
+    voices_.emplace(
+        id, Voice{clip, s, AudioVoice(clip->length(), s.pitch, s.loop, ClockFor(s.ignoresPause)),
+                  owner.lifeToken()});
     if (!s.loop) started_.push_back(clip->name());
     backend_->Play(id, *clip, s);
     return id;

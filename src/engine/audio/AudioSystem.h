@@ -1,7 +1,7 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
-#include <map>
 #include <vector>
 
 #include "engine/EngineService.h"
@@ -20,7 +20,7 @@ class Object;
 /// a record of clips started without looping, by clip name, for tests and
 /// scripts. Output goes to a backend, silent by default.
 class AudioSystem : public EngineService {
-public:
+  public:
     explicit AudioSystem(Engine& engine);
     ~AudioSystem() override;
 
@@ -38,7 +38,8 @@ public:
     double audioTime() const;
 
     /// Starts a voice for `owner` (it stops when the owner is gone); 0 when the clip is null.
-    VoiceId Play(const Object& owner, const std::shared_ptr<AudioClip>& clip, const VoiceSettings& s);
+    VoiceId Play(const Object& owner, const std::shared_ptr<AudioClip>& clip,
+                 const VoiceSettings& s);
     void Stop(VoiceId voice);
     void SetVoicePaused(VoiceId voice, bool paused);
     /// Changes a voice's settings (volume, pitch, looping, pause exemption).
@@ -57,7 +58,7 @@ public:
     /// Ends finished voices and those whose owner is gone.
     void LateFrame() override;
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         VoiceSettings settings;

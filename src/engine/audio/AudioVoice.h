@@ -5,7 +5,7 @@ namespace engine {
 /// Where a playing sound is in its clip, on a clock the caller supplies.
 /// Pauses and pitch changes rebase it, so the position stays continuous.
 class AudioVoice {
-public:
+  public:
     AudioVoice(double length, float pitch, bool loop, double now);
 
     /// Seconds into the clip (wrapped for a loop).
@@ -22,7 +22,7 @@ public:
     /// Moves the voice onto another clock that reads `newNow` when the old one reads `oldNow`.
     void MoveClock(double oldNow, double newNow);
 
-private:
+  private:
     double played(double now) const;  // clip seconds since the start, not wrapped
     void Rebase(double now);
 

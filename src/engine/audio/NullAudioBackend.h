@@ -5,7 +5,7 @@ namespace engine {
 
 /// The silent backend of headless runs: the audio system's model is all there is.
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     void Play(VoiceId, const AudioClip&, const VoiceSettings&) override {}
     void Update(VoiceId, const VoiceSettings&) override {}
     void Stop(VoiceId) override {}

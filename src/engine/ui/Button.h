@@ -8,7 +8,7 @@ namespace engine {
 /// A push button: its click list runs when a pointer goes down and up on it
 /// while it is interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent onClick;
 
     void OnPointerClick(const PointerEventData& e) override;

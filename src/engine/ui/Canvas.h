@@ -15,7 +15,7 @@ namespace engine {
 /// ignored: it always covers the screen. Nested canvases draw and scale with
 /// their root.
 class Canvas : public Component {
-public:
+  public:
     static constexpr Vector2 kReferenceResolution{1280, 720};
     static constexpr float kDefaultMatch = 0.5f;
 
@@ -39,7 +39,7 @@ public:
 
     static void Describe(TypeBuilder<Canvas>& c);
 
-private:
+  private:
     Vector2 screenSize() const;
 };
 

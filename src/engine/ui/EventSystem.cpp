@@ -30,7 +30,8 @@ GameObject* NearestWith(GameObject* from) {
     return nullptr;
 }
 
-PointerEventData DataFor(const PointerEvent& e, Vector2 pressPosition, Vector2 last, GameObject* hit) {
+PointerEventData DataFor(const PointerEvent& e, Vector2 pressPosition, Vector2 last,
+                         GameObject* hit) {
     return {e.id, e.position, pressPosition, e.position - last, hit};
 }
 
@@ -50,9 +51,15 @@ void EventSystem::SceneUnloading(Scene& scene) {
 
 void EventSystem::Dispatch(const PointerEvent& e) {
     switch (e.type) {
-        case PointerEvent::Type::Down: Down(e); break;
-        case PointerEvent::Type::Move: Move(e); break;
-        case PointerEvent::Type::Up: Up(e); break;
+        case PointerEvent::Type::Down:
+            Down(e);
+            break;
+        case PointerEvent::Type::Move:
+            Move(e);
+            break;
+        case PointerEvent::Type::Up:
+            Up(e);
+            break;
     }
 }
 

@@ -26,7 +26,7 @@ class InputField;
 /// handler. Moves while pressed go to the nearest drag handler of the hit.
 /// Each pointer id is tracked on its own, so several touches work at once.
 class EventSystem : public EngineService {
-public:
+  public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
 
     void BeginFrame() override;
@@ -45,7 +45,8 @@ public:
     /// Takes the pointer from every canvas whose sortingOrder is below
     /// `minSortingOrder` (a full-screen overlay) until removed; events that
     /// reach no UI go to `sink`. Releases still reach what they pressed.
-    int AddBlocker(int minSortingOrder = INT_MAX, std::function<void(const PointerEvent&)> sink = {});
+    int AddBlocker(int minSortingOrder = INT_MAX,
+                   std::function<void(const PointerEvent&)> sink = {});
     void RemoveBlocker(int id);
     bool blocked() const { return !blockers_.empty(); }
 
@@ -56,7 +57,7 @@ public:
     /// Whether any pointer is pressed on this object.
     bool IsPressed(const GameObject& object) const;
 
-private:
+  private:
     struct Press {
         Ptr<GameObject> pressed;
         Ptr<GameObject> dragged;

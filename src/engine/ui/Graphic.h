@@ -11,7 +11,7 @@ class RectTransform;
 /// pointer can hit it. A hit on a graphic goes to the nearest handler at or
 /// above its object.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 

@@ -32,8 +32,9 @@ std::vector<Canvas*> GraphicRaycaster::RootCanvases(Engine& engine) {
     for (Scene* s : {&engine.scene(), &engine.persistentScene()})
         for (Canvas* c : s->FindObjectsOfType<Canvas>(true))
             if (c->isRootCanvas() && !c->gameObject().destroyPending()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return out;
 }
 

@@ -15,7 +15,7 @@ class Graphic;
 /// persistent one's, then hierarchy order); inside a canvas, later objects in
 /// hierarchy order draw on top. The renderer and the event system share this.
 class GraphicRaycaster {
-public:
+  public:
     /// Active, enabled root canvases of the active and persistent scenes, bottom first.
     static std::vector<Canvas*> RootCanvases(Engine& engine);
     /// Enabled graphics on active objects of a canvas, bottom first; a disabled

@@ -6,7 +6,7 @@ namespace engine {
 /// Implemented by a component that reacts when a pointer goes down and up
 /// on its object (a click).
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     /// The pointer was pressed and released on the object.
     virtual void OnPointerClick(const PointerEventData& e) = 0;

@@ -6,7 +6,7 @@ namespace engine {
 /// Implemented by a component that reacts when a pointer that went down on
 /// its object goes up again, wherever that happens.
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     /// The pointer that pressed the object was released.
     virtual void OnPointerUp(const PointerEventData& e) = 0;

@@ -17,7 +17,7 @@ const EnumTable& DescribeEnum(FillMethod);
 /// 1 right, 2 top, 3 left, turning clockwise unless `fillClockwise` is false.
 /// The pointer hits the whole rectangle whatever the fill.
 class Image : public Graphic {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     FillMethod fillMethod = FillMethod::None;
     int32_t fillOrigin = 0;
@@ -31,7 +31,7 @@ public:
 
     static void Describe(TypeBuilder<Image>& c);
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

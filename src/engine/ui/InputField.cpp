@@ -59,9 +59,12 @@ bool InputField::ReceiveText(std::string_view typed) {
     std::string next = text;
     bool ended = false;
     for (char ch : typed) {
-        if (ch == '\b') PopCharacter(next);
-        else if (ch == '\n' || ch == '\r') ended = true;
-        else if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) next += ch;
+        if (ch == '\b')
+            PopCharacter(next);
+        else if (ch == '\n' || ch == '\r')
+            ended = true;
+        else if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F)
+            next += ch;
         if (ended) break;
     }
     SetText(std::move(next));

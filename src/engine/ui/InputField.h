@@ -16,7 +16,7 @@ class Text;
 /// code points), 0 for none. The label shows the text, the placeholder object
 /// shows while the text is empty.
 class InputField : public Selectable {
-public:
+  public:
     std::string text;
     int32_t characterLimit = 0;
     Ptr<Text> textComponent;
@@ -51,7 +51,7 @@ public:
 
     static void Describe(TypeBuilder<InputField>& c);
 
-private:
+  private:
     void Refresh();
     std::string Limited(std::string value) const;
 

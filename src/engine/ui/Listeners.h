@@ -10,7 +10,7 @@ namespace engine {
 /// the data that copying an object carries.
 template <class... A>
 class Listeners {
-public:
+  public:
     using Fn = std::function<void(A...)>;
 
     Listeners() = default;
@@ -36,7 +36,7 @@ public:
             if (e.fn) e.fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Fn fn;

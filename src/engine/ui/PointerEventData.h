@@ -11,8 +11,8 @@ struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
     Vector2 pressPosition;
-    Vector2 delta;               // since the previous event of this pointer
-    GameObject* hit = nullptr;   // the topmost raycast target under the pointer
+    Vector2 delta;              // since the previous event of this pointer
+    GameObject* hit = nullptr;  // the topmost raycast target under the pointer
 };
 
 }  // namespace engine

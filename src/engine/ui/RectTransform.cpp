@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 Vector2 ScreenSize(Engine& e) {
-    return {static_cast<float>(e.input().screenWidth()), static_cast<float>(e.input().screenHeight())};
+    return {static_cast<float>(e.input().screenWidth()),
+            static_cast<float>(e.input().screenHeight())};
 }
 
 // The frame UI gets when no canvas is above it: a default canvas on the screen.

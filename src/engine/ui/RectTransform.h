@@ -12,7 +12,7 @@ namespace engine {
 /// anchors' span, and the pivot it is placed and scaled around. The object's
 /// Transform contributes its local scale only.
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -10,7 +10,7 @@ namespace engine {
 /// interactable switch and the pressed state. A non-interactable widget still
 /// takes the pointer, so nothing below it reacts, but it does nothing itself.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool interactable = true;
 
     ~Selectable() override = 0;
@@ -25,7 +25,7 @@ public:
 
     static void Describe(TypeBuilder<Selectable>& c);
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -86,7 +86,9 @@ void Slider::UpdateVisuals() const {
 }
 
 int Slider::axis() const {
-    return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft
+               ? 0
+               : 1;
 }
 
 bool Slider::reversed() const {

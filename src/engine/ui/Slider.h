@@ -17,7 +17,7 @@ const EnumTable& DescribeEnum(SliderDirection);
 /// or dragging along the slider's rectangle. Changes move the fill and handle
 /// rectangles' anchors and call the listeners.
 class Slider : public Selectable, public IDragHandler {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -42,7 +42,7 @@ public:
 
     static void Describe(TypeBuilder<Slider>& c);
 
-private:
+  private:
     float Constrain(float v) const;
     void Set(float v, bool notify);
     void SetFromPointer(Vector2 screenPoint);

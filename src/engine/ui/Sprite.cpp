@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1A, '\n'};
 
 uint32_t BigEndian32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -42,7 +43,8 @@ std::optional<Vector2> Sprite::ReadPngSize(const std::filesystem::path& file, st
         error = file.string() + ": cannot be opened";
         return std::nullopt;
     }
-    if (n < kPngSignature.size() || std::memcmp(head, kPngSignature.data(), kPngSignature.size()) != 0) {
+    if (n < kPngSignature.size() ||
+        std::memcmp(head, kPngSignature.data(), kPngSignature.size()) != 0) {
         error = file.string() + ": not a PNG file (bad signature)";
         return std::nullopt;
     }

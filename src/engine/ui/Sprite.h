@@ -15,7 +15,7 @@ class Engine;
 /// the pixel size is read from the file's header on first use, and the
 /// renderer decodes the pixels itself from `file()`.
 class Sprite : public Asset {
-public:
+  public:
     explicit Sprite(std::filesystem::path file) : file_(std::move(file)) {}
 
     const std::filesystem::path& file() const { return file_; }
@@ -29,7 +29,7 @@ public:
     static std::optional<Vector2> ReadPngSize(const std::filesystem::path& file,
                                               std::string& error);
 
-private:
+  private:
     std::filesystem::path file_;
     mutable std::optional<Vector2> size_;
 };

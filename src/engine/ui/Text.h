@@ -9,7 +9,7 @@ namespace engine {
 /// A text label: UTF-8 text (Latin and CJK), size in canvas units, alignment
 /// in its rectangle, and word wrapping at the rectangle's width.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int32_t fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -12,7 +12,7 @@ namespace engine {
 /// `characterSize` is the world height of one line, `anchor` the point of the
 /// text at the object's position.
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     Color color = Color::white();
     float characterSize = 1;

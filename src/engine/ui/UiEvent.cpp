@@ -36,8 +36,11 @@ std::optional<Value> ParseArg(const TypeDesc& t, const std::string& text, std::s
     std::optional<Value> v;
     const char* expected = nullptr;
     switch (t.kind) {
-        case Kind::String: return Value{text};
-        case Kind::Bool: v = ParseBool(text), expected = "true or false"; break;
+        case Kind::String:
+            return Value{text};
+        case Kind::Bool:
+            v = ParseBool(text), expected = "true or false";
+            break;
         case Kind::Int:
             if (auto n = Format::ParseInt(text)) v = Value{static_cast<int32_t>(*n)};
             expected = "a whole number";
@@ -46,7 +49,9 @@ std::optional<Value> ParseArg(const TypeDesc& t, const std::string& text, std::s
             if (auto f = Format::ParseFloat(text)) v = Value{*f};
             expected = "a number";
             break;
-        case Kind::Enum: v = ParseEnum(t, text), expected = "an enum name or number"; break;
+        case Kind::Enum:
+            v = ParseEnum(t, text), expected = "an enum name or number";
+            break;
         default:
             error = "its parameter is of a kind a click list cannot pass (" + t.name + ")";
             return std::nullopt;
@@ -61,7 +66,8 @@ std::string BindArgs(const PersistentCall& call, const MethodInfo& m, Bound& out
                " arguments; a click list passes at most one";
     if (m.params.empty()) {
         if (!call.arg.empty())
-            return "operation '" + call.method + "' takes no argument, but '" + call.arg + "' is given";
+            return "operation '" + call.method + "' takes no argument, but '" + call.arg +
+                   "' is given";
         return {};
     }
     std::string error;

@@ -28,7 +28,7 @@ struct PersistentCall {
 /// A click list: the calls from scene data, run in order, then the listeners
 /// added by code. A scene file may write it as a plain array of calls.
 class UiEvent {
-public:
+  public:
     static constexpr const char* kListField = "calls";
 
     std::vector<PersistentCall> calls;
@@ -52,7 +52,7 @@ public:
 
     static void Describe(TypeBuilder<UiEvent>& c);
 
-private:
+  private:
     Listeners<> listeners_;
 };
 

@@ -18,18 +18,20 @@ using Strings = std::vector<std::string>;
 
 /// Writes down what the audio system asks of its output.
 class RecordingBackend : public AudioBackend {
-public:
+  public:
     explicit RecordingBackend(Strings& out) : out_(out) {}
     void Play(VoiceId v, const AudioClip& c, const VoiceSettings& s) override {
         Note("play " + std::to_string(v) + " " + c.name() + " " + Settings(s));
     }
-    void Update(VoiceId v, const VoiceSettings& s) override { Note("update " + std::to_string(v) + " " + Settings(s)); }
+    void Update(VoiceId v, const VoiceSettings& s) override {
+        Note("update " + std::to_string(v) + " " + Settings(s));
+    }
     void Stop(VoiceId v) override { Note("stop " + std::to_string(v)); }
     void Pause(VoiceId v, bool p) override { Note((p ? "pause " : "resume ") + std::to_string(v)); }
     void SetListenerVolume(float v) override { Note("listener " + Num(v)); }
     void SetPaused(bool p) override { Note(p ? "paused" : "unpaused"); }
 
-private:
+  private:
     static std::string Num(float v) {
         std::ostringstream s;
         s << v;
@@ -50,13 +52,14 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() {
         RegisterAudioTypes();
         AddAudioServices(engine);
         audio = engine.service<AudioSystem>();
     }
-    AudioSource* Source(const std::string& name, std::shared_ptr<AudioClip> clip = nullptr, bool loop = false) {
+    AudioSource* Source(const std::string& name, std::shared_ptr<AudioClip> clip = nullptr,
+                        bool loop = false) {
         GameObject* o = engine.scene().CreateObject(name);
         auto* s = o->AddComponent<AudioSource>();
         s->clip = std::move(clip);
@@ -79,7 +82,8 @@ protected:
         return o;
     }()};
     AudioSystem* audio = nullptr;
-    std::shared_ptr<AudioClip> beep = Clip("beep", 0.5), horn = Clip("horn", 1), engineLoop = Clip("engine", 1);
+    std::shared_ptr<AudioClip> beep = Clip("beep", 0.5), horn = Clip("horn", 1),
+                               engineLoop = Clip("engine", 1);
 };
 
 TEST_F(AudioSourceTest, ClipsStartedWithoutLoopingAreRecordedByName) {
@@ -183,8 +187,8 @@ TEST_F(AudioSourceTest, TheBackendHearsVoicesSettingsAndTheListener) {
     audio->SetListenerVolume(1.5f);
     audio->SetPaused(true);
     s->gameObject().SetActive(false);
-    EXPECT_EQ(calls, (Strings{"play 1 horn vol 0.5 pitch 1 loop", "update 1 vol 0 pitch 1 loop", "listener 1",
-                              "paused", "stop 1"}));
+    EXPECT_EQ(calls, (Strings{"play 1 horn vol 0.5 pitch 1 loop", "update 1 vol 0 pitch 1 loop",
+                              "listener 1", "paused", "stop 1"}));
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 1);
 }
 

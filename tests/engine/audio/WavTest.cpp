@@ -33,7 +33,7 @@ void PutTag(Bytes& b, const char* tag) {
 struct Wav {
     uint16_t format = 1, channels = 1, bits = 16;
     uint32_t rate = 22050, frames = 11025;
-    int blockAlign = -1;        // -1: consistent
+    int blockAlign = -1;  // -1: consistent
     uint32_t fmtSize = 16;
     bool fmt = true, data = true, dataFirst = false;
     int64_t declaredData = -1;  // -1: the real size
@@ -107,7 +107,8 @@ TEST(WavTest, AMalformedFileSaysWhatIsWrong) {
         const char* error;
     } cases[] = {
         {"empty", {}, "not a WAV file (no RIFF/WAVE header)"},
-        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, "not a WAV file (no RIFF/WAVE header)"},
+        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
+         "not a WAV file (no RIFF/WAVE header)"},
         {"no fmt", Wav{.fmt = false}.Build(), "data chunk before the fmt chunk"},
         {"data first", Wav{.dataFirst = true}.Build(), "data chunk before the fmt chunk"},
         {"no data", Wav{.data = false}.Build(), "no data chunk"},
@@ -116,7 +117,8 @@ TEST(WavTest, AMalformedFileSaysWhatIsWrong) {
         {"zero rate", Wav{.rate = 0}.Build(), "bad sample rate 0"},
         {"12-bit", Wav{.bits = 12}.Build(), "bad sample size 12 bits"},
         {"compressed", Wav{.format = 2}.Build(), "unsupported sample format 2 (PCM or float only)"},
-        {"block size", Wav{.blockAlign = 3}.Build(), "block size 3 does not match channels and sample size"},
+        {"block size", Wav{.blockAlign = 3}.Build(),
+         "block size 3 does not match channels and sample size"},
         {"short fmt", Wav{.fmtSize = 10}.Build(), "fmt chunk too short (10 bytes)"},
     };
     for (const Case& c : cases) {
@@ -127,7 +129,7 @@ TEST(WavTest, AMalformedFileSaysWhatIsWrong) {
 }
 
 class WavFileTest : public ::testing::Test {
-protected:
+  protected:
     WavFileTest() : root(fs::temp_directory_path() / ("wr-wav-" + std::to_string(::getpid()))) {
         fs::create_directories(root / "audio");
         Write("audio/btn_click.wav", Wav{.frames = 2205}.Build());
@@ -144,8 +146,8 @@ protected:
         fs::remove_all(root);
     }
     void Write(const std::string& rel, const Bytes& b) {
-        std::ofstream(root / rel, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                          static_cast<std::streamsize>(b.size()));
+        std::ofstream(root / rel, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
 
     fs::path root;

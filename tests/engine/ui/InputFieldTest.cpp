@@ -13,7 +13,7 @@ const Place kNameBox{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {300, 5
 const Place kOkBox{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {100, 50}};
 
 class InputFieldTest : public UiTest {
-protected:
+  protected:
     InputFieldTest() {
         GameObject* canvas = MakeCanvas("Canvas");
         GameObject* box = MakePanel(canvas, "Name", kNameBox);

@@ -37,11 +37,14 @@ class CoverTest : public UiTest, public ::testing::WithParamInterface<CoverCase>
 TEST_P(CoverTest, WhatIsDrawnOnTopTakesTheClick) {
     const CoverCase& c = GetParam();
     GameObject* coverCanvas = nullptr;
-    if (c.coverCanvasOrder >= 0 && c.coverCanvasFirst) coverCanvas = MakeCanvas("CoverCanvas", c.coverCanvasOrder);
+    if (c.coverCanvasOrder >= 0 && c.coverCanvasFirst)
+        coverCanvas = MakeCanvas("CoverCanvas", c.coverCanvasOrder);
     GameObject* canvas = MakeCanvas("Canvas", c.buttonCanvasOrder);
     Button* play = MakeButton(canvas, "Play");
-    if (c.coverCanvasOrder < 0) coverCanvas = canvas;
-    else if (!coverCanvas) coverCanvas = MakeCanvas("CoverCanvas", c.coverCanvasOrder);
+    if (c.coverCanvasOrder < 0)
+        coverCanvas = canvas;
+    else if (!coverCanvas)
+        coverCanvas = MakeCanvas("CoverCanvas", c.coverCanvasOrder);
     MakePanel(coverCanvas, "Cover", kFull);
 
     Click(&play->gameObject());
@@ -51,7 +54,8 @@ TEST_P(CoverTest, WhatIsDrawnOnTopTakesTheClick) {
 INSTANTIATE_TEST_SUITE_P(
     Covers, CoverTest,
     ::testing::Values(CoverCase{"later sibling on the same canvas", 0, -1, false, false},
-                      CoverCase{"higher sorting order though earlier in hierarchy", 0, 5, true, false},
+                      CoverCase{"higher sorting order though earlier in hierarchy", 0, 5, true,
+                                false},
                       CoverCase{"lower sorting order though later in hierarchy", 5, 0, false, true},
                       CoverCase{"same sorting order, later canvas", 0, 0, false, false},
                       CoverCase{"same sorting order, earlier canvas", 0, 0, true, true}),
@@ -86,7 +90,8 @@ TEST_F(PointerRoutingTest, HiddenOrNonTargetCoversLetTheClickThrough) {
 
 TEST_F(PointerRoutingTest, AHitOnALabelGoesToTheButtonAboveIt) {
     GameObject* canvas = MakeCanvas("Canvas");
-    Button* play = MakeButton(canvas, "Play", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60}});
+    Button* play =
+        MakeButton(canvas, "Play", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60}});
     GameObject* label = MakeRect(&play->gameObject(), "Label", kFull);
     label->AddComponent<Text>()->text = "PLAY";
     EXPECT_EQ(events->Raycast(events->ScreenCenterOf(*label)), label);
@@ -198,7 +203,8 @@ TEST_F(PointerRoutingTest, ABlockerTakesThePointerFromEverythingBelowIt) {
     Pointer(Type::Up, events->ScreenCenterOf(*gas), 3);
     engine.Step();
     // Released under the block, so not on the object, but released all the same.
-    EXPECT_EQ(hold->events, (Strings{"down", "up-outside"})) << "a press from before the block is released";
+    EXPECT_EQ(hold->events, (Strings{"down", "up-outside"}))
+        << "a press from before the block is released";
 
     events->RemoveBlocker(id);
     EXPECT_FALSE(events->blocked());

@@ -22,14 +22,18 @@ struct PlaceCase {
 
 const PlaceCase kPlaceCases[] = {
     {"centred fixed size", {}, {590, 310, 100, 100}},
-    {"stretched with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}}, {10, 20, 1260, 680}},
+    {"stretched with insets",
+     {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}},
+     {10, 20, 1260, 680}},
     {"top-right corner, pivot in the corner",
      {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}},
      {1070, 660, 200, 50}},
     {"bottom strip raised by its offset",
      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 80}},
      {0, 20, 1280, 80}},
-    {"pivot at the lower left", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {30, 40}}, {650, 380, 30, 40}},
+    {"pivot at the lower left",
+     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {30, 40}},
+     {650, 380, 30, 40}},
 };
 
 class RectLayoutTest : public UiTest {};
@@ -44,15 +48,21 @@ TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsPlaceAnElementInTheCanvas) {
 
 TEST_F(RectLayoutTest, ChildrenArePlacedInTheirParentsRectangleAndScale) {
     GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* corner = MakeRect(canvas, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}});
-    GameObject* leftHalf = MakeRect(corner, "LeftHalf", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    ExpectRect(leftHalf->GetComponent<RectTransform>()->screenRect(), {1070, 660, 100, 50}, "left half");
+    GameObject* corner =
+        MakeRect(canvas, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}});
+    GameObject* leftHalf =
+        MakeRect(corner, "LeftHalf", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    ExpectRect(leftHalf->GetComponent<RectTransform>()->screenRect(), {1070, 660, 100, 50},
+               "left half");
 
     GameObject* big = MakeRect(canvas, "Big");
     big->transform().SetLocalScale({2, 2, 1});
-    GameObject* dot = MakeRect(big, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {10, 10}});
-    ExpectRect(big->GetComponent<RectTransform>()->screenRect(), {540, 260, 200, 200}, "scaled parent");
-    ExpectRect(dot->GetComponent<RectTransform>()->screenRect(), {670, 350, 20, 20}, "child of scaled parent");
+    GameObject* dot =
+        MakeRect(big, "Dot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {10, 10}});
+    ExpectRect(big->GetComponent<RectTransform>()->screenRect(), {540, 260, 200, 200},
+               "scaled parent");
+    ExpectRect(dot->GetComponent<RectTransform>()->screenRect(), {670, 350, 20, 20},
+               "child of scaled parent");
     // The local rectangle stays in unscaled canvas units, relative to the pivot.
     ExpectRect(dot->GetComponent<RectTransform>()->rect(), {-5, -5, 10, 10}, "local rect");
 }
@@ -73,7 +83,8 @@ TEST_F(RectLayoutTest, ScaleBlendsWidthAndHeightRatiosInLogSpace) {
         {{0, 720}, 0.5f, 1},  // a window not yet sized keeps units 1:1
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, Canvas::kReferenceResolution, c.match), c.scale, 1e-5)
+        EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, Canvas::kReferenceResolution, c.match),
+                    c.scale, 1e-5)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
@@ -81,11 +92,13 @@ TEST_F(RectLayoutTest, CanvasCoversTheScreenAndScalesItsContent) {
     GameObject* canvas = MakeCanvas("Canvas");
     // A root canvas's own placement is ignored: it always covers the screen.
     canvas->GetComponent<RectTransform>()->sizeDelta = {10, 10};
-    GameObject* corner = MakeRect(canvas, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}});
+    GameObject* corner =
+        MakeRect(canvas, "Corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}});
     auto* rt = corner->GetComponent<RectTransform>();
 
     engine.input().SetScreenSize(1920, 1080);
-    ExpectRect(canvas->GetComponent<RectTransform>()->screenRect(), {0, 0, 1920, 1080}, "canvas 1080p");
+    ExpectRect(canvas->GetComponent<RectTransform>()->screenRect(), {0, 0, 1920, 1080},
+               "canvas 1080p");
     ExpectRect(rt->screenRect(), {1605, 990, 300, 75}, "corner 1080p");
     ExpectRect(rt->canvasRect(), {1070, 660, 200, 50}, "corner in canvas units");
 
@@ -98,12 +111,14 @@ TEST_F(RectLayoutTest, CanvasCoversTheScreenAndScalesItsContent) {
 
 TEST_F(RectLayoutTest, NestedCanvasLaysOutInsideItsParentWithTheRootsScale) {
     GameObject* root = MakeCanvas("Root");
-    GameObject* nested = MakeRect(root, "Nested", {{0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject* nested =
+        MakeRect(root, "Nested", {{0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     nested->AddComponent<Canvas>()->referenceResolution = {100, 100};
     engine.input().SetScreenSize(1920, 1080);
     EXPECT_FALSE(nested->GetComponent<Canvas>()->isRootCanvas());
     EXPECT_FLOAT_EQ(nested->GetComponent<Canvas>()->scaleFactor(), 1.5f);
-    ExpectRect(nested->GetComponent<RectTransform>()->screenRect(), {0, 0, 960, 540}, "nested canvas");
+    ExpectRect(nested->GetComponent<RectTransform>()->screenRect(), {0, 0, 960, 540},
+               "nested canvas");
 }
 
 }  // namespace

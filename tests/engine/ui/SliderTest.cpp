@@ -9,11 +9,12 @@ namespace {
 using Type = PointerEvent::Type;
 
 class SliderTest : public UiTest {
-protected:
+  protected:
     // A 400 x 40 slider in the middle of a 1280 x 720 screen: x from 440 to 840.
     SliderTest() {
         GameObject* canvas = MakeCanvas("Canvas");
-        GameObject* o = MakeRect(canvas, "Volume", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40}});
+        GameObject* o = MakeRect(canvas, "Volume",
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40}});
         MakePanel(o, "Background", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
         fill = MakePanel(o, "Fill")->GetComponent<RectTransform>();
         slider = o->AddComponent<Slider>();
@@ -36,8 +37,8 @@ TEST_F(SliderTest, ValuesAreClampedToTheRangeAndRoundedWhenWhole) {
         bool whole;
         float set, value;
     } cases[] = {
-        {false, 12, 10}, {false, -1, 0}, {false, 3.3f, 3.3f},
-        {true, 3.5f, 4}, {true, 2.5f, 2}, {true, 3.4f, 3}, {true, 11.6f, 10},
+        {false, 12, 10}, {false, -1, 0},  {false, 3.3f, 3.3f}, {true, 3.5f, 4},
+        {true, 2.5f, 2}, {true, 3.4f, 3}, {true, 11.6f, 10},
     };
     for (const Case& c : cases) {
         slider->wholeNumbers = c.whole;

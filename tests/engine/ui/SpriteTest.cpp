@@ -25,7 +25,7 @@ std::string PngHeader(uint32_t w, uint32_t h) {
 }
 
 class SpriteTest : public ::testing::Test {
-protected:
+  protected:
     SpriteTest() : root(fs::temp_directory_path() / ("wr-sprite-" + std::to_string(::getpid()))) {
         fs::create_directories(root / "pics");
         Write("pics/flag.png", PngHeader(64, 32));

@@ -16,7 +16,7 @@ const EnumTable& DescribeEnum(Gear) {
 
 /// Operations of every parameter kind a click list can pass, journalled.
 class CallProbe : public Component {
-public:
+  public:
     std::vector<std::string> calls;
     void Ping() { calls.push_back("Ping"); }
     void Add(int32_t n) { calls.push_back("Add " + std::to_string(n)); }
@@ -28,8 +28,15 @@ public:
     void Follow(GameObject*) { calls.push_back("Follow"); }
     void Fail() { throw std::runtime_error("boom"); }
     static void Describe(TypeBuilder<CallProbe>& c) {
-        c.METHOD(Ping).METHOD(Add).METHOD(Scale).METHOD(Toggle).METHOD(Say).METHOD(Shift).METHOD(Both)
-            .METHOD(Follow).METHOD(Fail);
+        c.METHOD(Ping)
+            .METHOD(Add)
+            .METHOD(Scale)
+            .METHOD(Toggle)
+            .METHOD(Say)
+            .METHOD(Shift)
+            .METHOD(Both)
+            .METHOD(Follow)
+            .METHOD(Fail);
     }
 };
 
@@ -40,7 +47,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class UiEventTest : public UiTest {
-protected:
+  protected:
     UiEventTest() {
         TypeRegistry::Global().Add<CallProbe>("CallProbe");
         target = engine.scene().CreateObject("Target");
@@ -62,9 +69,9 @@ protected:
 
 TEST_F(UiEventTest, CallsRunInOrderWithTheirArgumentReadByParameterKind) {
     UiEvent e;
-    e.calls = {Call("Add", "-3"),       Call("Scale", "1.5"),     Call("Toggle", "true"),
-               Call("Toggle", "False"), Call("Say", "two words"), Call("Say", ""),
-               Call("Shift", "Reverse"), Call("Shift", "1"),      Call("Ping")};
+    e.calls = {Call("Add", "-3"),        Call("Scale", "1.5"),     Call("Toggle", "true"),
+               Call("Toggle", "False"),  Call("Say", "two words"), Call("Say", ""),
+               Call("Shift", "Reverse"), Call("Shift", "1"),       Call("Ping")};
     e.Invoke();
     EXPECT_EQ(probe->calls, (Strings{"Add -3", "Scale 1.500000", "Toggle true", "Toggle false",
                                      "Say 'two words'", "Say ''", "Shift 2", "Shift 1", "Ping"}));
@@ -97,15 +104,21 @@ TEST_F(UiEventTest, ACopyKeepsTheCallsButNotTheListeners) {
 
 TEST_F(UiEventTest, ABadCallIsLoggedAndSkippedWhileTheOthersRun) {
     UiEvent e;
-    e.calls = {Call("Missing"), {nullptr, "CallProbe", "Ping", ""}, Call("Fail"), Call("Add", "x"),
+    e.calls = {Call("Missing"),
+               {nullptr, "CallProbe", "Ping", ""},
+               Call("Fail"),
+               Call("Add", "x"),
                Call("Ping")};
     e.AddListener([&] { probe->calls.push_back("listener"); });
     e.Invoke(&engine.log(), "Button 'Menu/Play'");
     EXPECT_EQ(probe->calls, (Strings{"Ping", "listener"}));
     Strings errors = Errors();
     ASSERT_EQ(errors.size(), 4u);
-    EXPECT_EQ(errors[0], "Button 'Menu/Play': click list call 0 (CallProbe.Missing): CallProbe has no operation 'Missing'");
-    EXPECT_NE(errors[1].find("call 1 (CallProbe.Ping): no target object"), std::string::npos) << errors[1];
+    EXPECT_EQ(errors[0],
+              "Button 'Menu/Play': click list call 0 (CallProbe.Missing): CallProbe has no "
+              "operation 'Missing'");
+    EXPECT_NE(errors[1].find("call 1 (CallProbe.Ping): no target object"), std::string::npos)
+        << errors[1];
     EXPECT_NE(errors[2].find("failed: boom"), std::string::npos) << errors[2];
     EXPECT_NE(errors[3].find("argument 'x' is not a whole number"), std::string::npos) << errors[3];
 }
@@ -129,14 +142,17 @@ TEST_F(UiEventTest, ValidationNamesWhatIsWrongWithACall) {
         {Call("Scale", "fast"), "argument 'fast' is not a number"},
         {Call("Toggle", "yes"), "argument 'yes' is not true or false"},
         {Call("Shift", "Sideways"), "argument 'Sideways' is not an enum name or number"},
-        {Call("Follow", "Target"), "its parameter is of a kind a click list cannot pass (GameObject)"},
+        {Call("Follow", "Target"),
+         "its parameter is of a kind a click list cannot pass (GameObject)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UiEvent::ValidateCall(c.call), c.error) << c.call.method << "(" << c.call.arg << ")";
+        EXPECT_EQ(UiEvent::ValidateCall(c.call), c.error)
+            << c.call.method << "(" << c.call.arg << ")";
 
     UiEvent list;
     list.calls = {Call("Ping"), Call("Pong")};
-    EXPECT_EQ(UiEvent::Validate(list), "click list call 1 (CallProbe.Pong): CallProbe has no operation 'Pong'");
+    EXPECT_EQ(UiEvent::Validate(list),
+              "click list call 1 (CallProbe.Pong): CallProbe has no operation 'Pong'");
     list.calls.pop_back();
     EXPECT_EQ(UiEvent::Validate(list), "");
 }

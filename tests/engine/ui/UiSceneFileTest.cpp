@@ -13,7 +13,7 @@ std::string SceneFile(const std::string& name) {
 }
 
 class UiSceneFileTest : public UiTest {
-protected:
+  protected:
     bool Load(const std::string& name) {
         engine.log().Clear();
         engine.LoadSceneFile(SceneFile(name));

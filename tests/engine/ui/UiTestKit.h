@@ -31,7 +31,7 @@ struct Place {
 
 /// Holds the pointer like the kit's touch button: pressed from down to up.
 class HoldProbe : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     std::vector<std::string> events;
     void OnPointerDown(const PointerEventData&) override { events.push_back("down"); }
     void OnPointerUp(const PointerEventData& e) override {
@@ -47,7 +47,7 @@ inline EngineOptions HeadlessOptions() {
 }
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() {
         RegisterUiTypes();
         TypeRegistry::Global().Add<HoldProbe>("HoldProbe");
