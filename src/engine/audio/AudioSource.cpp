@@ -94,8 +94,10 @@ void AudioSource::LateUpdate() {
 
 AudioSystem* AudioSource::system() const {
     AudioSystem* audio = engine().service<AudioSystem>();
-    if (!audio)
+    if (!audio && !reportedNoSystem_) {
+        reportedNoSystem_ = true;  // once: LateUpdate asks every frame
         log().Error("AudioSource on '" + gameObject().path() + "': the engine has no audio system");
+    }
     return audio;
 }
 

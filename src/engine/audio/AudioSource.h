@@ -61,6 +61,7 @@ class AudioSource : public Component {
     VoiceId main_ = 0;
     std::vector<OneShot> oneShots_;
     bool paused_ = false;
+    mutable bool reportedNoSystem_ = false;
 };
 
 }  // namespace engine

@@ -40,12 +40,15 @@ class AudioSystem : public EngineService {
     /// Starts a voice for `owner` (it stops when the owner is gone); 0 when the clip is null.
     VoiceId Play(const Object& owner, const std::shared_ptr<AudioClip>& clip,
                  const VoiceSettings& s);
+    /// Ends a voice at once.
     void Stop(VoiceId voice);
+    /// Holds or resumes one voice where it is.
     void SetVoicePaused(VoiceId voice, bool paused);
     /// Changes a voice's settings (volume, pitch, looping, pause exemption).
     void Update(VoiceId voice, const VoiceSettings& s);
     /// The voice exists and has not finished (a held voice counts as playing).
     bool IsPlaying(VoiceId voice) const;
+    /// The voice is held by SetVoicePaused.
     bool IsVoicePaused(VoiceId voice) const;
     /// Seconds into the voice's clip, 0 for an unknown voice.
     double Position(VoiceId voice) const;
@@ -53,6 +56,7 @@ class AudioSystem : public EngineService {
 
     /// Names of clips started without looping since the last clear, in order.
     const std::vector<std::string>& startedClips() const { return started_; }
+    /// Starts the record afresh.
     void ClearStartedClips() { started_.clear(); }
 
     /// Ends finished voices and those whose owner is gone.

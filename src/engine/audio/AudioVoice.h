@@ -15,7 +15,9 @@ class AudioVoice {
     bool paused() const { return paused_; }
     bool loop() const { return loop_; }
 
+    /// Holds or resumes the position.
     void SetPaused(bool paused, double now);
+    /// Changes the speed from now on.
     void SetPitch(float pitch, double now);
     /// Switching a loop off lets the current round finish.
     void SetLoop(bool loop, double now);

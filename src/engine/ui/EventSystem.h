@@ -47,7 +47,9 @@ class EventSystem : public EngineService {
     /// reach no UI go to `sink`. Releases still reach what they pressed.
     int AddBlocker(int minSortingOrder = INT_MAX,
                    std::function<void(const PointerEvent&)> sink = {});
+    /// Gives the pointer back (as far as other blockers allow).
     void RemoveBlocker(int id);
+    /// Some blocker is in place.
     bool blocked() const { return !blockers_.empty(); }
 
     /// The input field with the keyboard focus, or null.

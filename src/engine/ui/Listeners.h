@@ -22,9 +22,11 @@ class Listeners {
         entries_.push_back({nextId_, std::move(fn)});
         return nextId_++;
     }
+    /// Removes the listener with that id.
     void RemoveListener(int id) {
         std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
     }
+    /// Removes every listener.
     void RemoveAllListeners() { entries_.clear(); }
     size_t listenerCount() const { return entries_.size(); }
 

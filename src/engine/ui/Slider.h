@@ -34,6 +34,7 @@ class Slider : public Selectable, public IDragHandler {
     void SetValueWithoutNotify(float v);
     /// The value as a fraction of the range, 0..1.
     float normalizedValue() const;
+    /// Sets the value from a fraction of the range.
     void SetNormalizedValue(float t);
 
     void Awake() override;

@@ -35,6 +35,7 @@ class UiEvent {
 
     /// Adds a code listener, run after the scene's calls; the id removes it.
     int AddListener(std::function<void()> fn) { return listeners_.AddListener(std::move(fn)); }
+    /// Removes the code listener with that id.
     void RemoveListener(int id) { listeners_.RemoveListener(id); }
     /// Removes the code listeners; the scene's calls stay.
     void RemoveAllListeners() { listeners_.RemoveAllListeners(); }
