@@ -1,6 +1,35 @@
 #include "kit/KitModule.h"
 
+#include "engine/Engine.h"
+#include "engine/TypeRegistry.h"
+#include "kit/FollowCamera.h"
+#include "kit/KitControls.h"
+#include "kit/SteeringWheel.h"
+#include "kit/TouchButton.h"
+#include "kit/VehicleController.h"
+#include "kit/VehicleSettings.h"
+
 namespace kit {
-void RegisterKitTypes() {}
-void AddKitServices(engine::Engine&) {}
+
+void RegisterKitTypes() {
+    engine::TypeRegistry& r = engine::TypeRegistry::Global();
+    r.Add<VehicleSettings>("VehicleSettings");
+    r.Add<VehicleController>("VehicleController");
+    r.Add<TouchButton>("TouchButton");
+    r.Add<SteeringWheel>("SteeringWheel");
+    r.Add<FollowCamera>("FollowCamera");
+}
+
+void AddKitServices(engine::Engine& engine) {
+    if (!engine.service<KitControls>()) engine.AddService(std::make_unique<KitControls>());
+    ResetKitState();
+}
+
+void ResetKitState() {
+    VehicleSettings::Reset();
+    VehicleController::HoldFastForward(std::nullopt);
+    VehicleController::fastForward = false;
+    SteeringWheel::riderPose = 0;
+}
+
 }  // namespace kit

@@ -76,7 +76,9 @@ void WheelCollider::Simulate(PhysicsWorld& world, Rigidbody& body, float dt, int
     hit_.point = ray.point;
     hit_.normal = ray.normal;
     hit_.force = load;
-    body.AddForceAtPosition(up * load, ray.point + up * forceAppPointDistance);
+    // Along the ground normal: a body pitched on its springs must not push
+    // itself along a flat surface.
+    body.AddForceAtPosition(ray.normal * load, ray.point + up * forceAppPointDistance);
     ApplyTyre(body, dt, load, wheelsOnBody);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Reflection.h"
+#include "engine/TypeBuilder.h"
+
+namespace kit {
+
+/// The unit the kit's speeds are shown and limited in.
+enum class SpeedUnit { KMH, MPH };
+const engine::EnumTable& DescribeEnum(SpeedUnit);
+
+/// The kit's process-wide settings: how the player steers and the speed unit.
+/// The menu sets them once and they hold in every race of the run; a scene
+/// may carry the component, but the values are shared.
+class VehicleSettings : public engine::Component {
+public:
+    static inline bool useSteeringWheel = false;
+    static inline bool useAccelerometer = false;
+    static inline SpeedUnit speedUnit = SpeedUnit::KMH;
+
+    /// "KMH" or "MPH", as speed read-outs print it.
+    static std::string SpeedUnitName();
+    /// Metres per second to the current unit.
+    static float SpeedFactor();
+    /// Back to a fresh run's values.
+    static void Reset();
+
+    static void Describe(engine::TypeBuilder<VehicleSettings>& c);
+};
+
+}  // namespace kit

@@ -1,0 +1,65 @@
+#pragma once
+// A headless engine with water and the kit's craft templates, run in frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "engine/Mathf.h"
+#include "engine/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "kit/KitControls.h"
+#include "kit/VehicleController.h"
+#include "kit/VehicleSettings.h"
+
+namespace kittest {
+
+using namespace engine;
+using namespace kit;
+
+class KitTest : public ::testing::Test {
+protected:
+    KitTest() {
+        EngineOptions o;
+        o.build = "";
+        engine = app::CreateGameEngine(o);
+        GameObject* water = engine->scene().CreateObject("Water");
+        water->SetLayer(Layers::kWater);
+        water->transform().SetPosition({0, -0.5f, 0});
+        water->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
+    }
+
+    /// A copy of a craft template at a spot, facing +z.
+    GameObject* Craft(const std::string& resource, Vector3 at = {0, 0.3f, 0}) {
+        auto t = engine->resources().Load<Template>(resource);
+        if (!t) {
+            ADD_FAILURE() << "no template " << resource;
+            return nullptr;
+        }
+        return engine->Instantiate(*t, at, Quaternion::identity());
+    }
+    static VehicleController& Controller(GameObject* craft) {
+        return *craft->GetComponent<VehicleController>();
+    }
+    static Rigidbody& Body(GameObject* craft) { return *craft->GetComponent<Rigidbody>(); }
+    /// Game seconds at 60 frames a second.
+    void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) engine->Step();
+    }
+    KitControls& controls() { return *KitControls::Of(*engine); }
+    bool LogHas(const std::string& text) const {
+        for (auto& l : engine->log().lines())
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace kittest
