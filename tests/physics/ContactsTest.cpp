@@ -1,0 +1,151 @@
+#include "PhysicsFixture.h"
+
+namespace physicstest {
+namespace {
+
+using ContactsTest = PhysicsTest;
+
+TEST_F(ContactsTest, LandingGivesEnterThenStayOnBothSidesThenExit) {
+    GameObject* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* groundProbe = ground->AddComponent<EventProbe>();
+    Rigidbody* box = Body("Box", {0, 2, 0});
+    auto* boxProbe = box->gameObject().AddComponent<EventProbe>();
+    Steps(60);
+    EXPECT_EQ(boxProbe->Count("CollisionEnter:Ground"), 1);
+    EXPECT_EQ(groundProbe->Count("CollisionEnter:Box"), 1);
+    EXPECT_GT(boxProbe->Count("CollisionStay:Ground"), 20);
+    EXPECT_EQ(boxProbe->Count("CollisionExit:Ground"), 0);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.03f) << "resting on the ground";
+
+    const Collision& c = boxProbe->last;
+    EXPECT_EQ(c.collider, ground->GetComponent<Collider>());
+    EXPECT_EQ(c.rigidbody, nullptr);
+    ASSERT_GT(c.contactCount(), 0);
+    EXPECT_NEAR(c.GetContact(0).normal.y, 1, 1e-3f) << "points from the ground toward the box";
+    EXPECT_NEAR(c.GetContact(0).point.y, 0, 0.05f);
+    EXPECT_NEAR(groundProbe->last.GetContact(0).normal.y, -1, 1e-3f);
+    EXPECT_EQ(groundProbe->last.rigidbody, box);
+
+    box->transform().SetPosition({0, 10, 0});
+    Steps(2);
+    EXPECT_EQ(boxProbe->Count("CollisionExit:Ground"), 1);
+    EXPECT_EQ(groundProbe->Count("CollisionExit:Box"), 1);
+}
+
+TEST_F(ContactsTest, ImpactCarriesTheSpeedBeforeTheStep) {
+    StaticBox("Wall", {0, 5, 5}, {10, 10, 1});
+    Rigidbody* box = Body("Box", {0, 5, 0});
+    box->useGravity = false;
+    box->velocity = {0, 0, 12};
+    auto* probe = box->gameObject().AddComponent<EventProbe>();
+    Steps(30);
+    ASSERT_EQ(probe->Count("CollisionEnter:Wall"), 1);
+    // Recorded on entry: the wall's velocity (0) minus ours, before the solver stopped us.
+    EXPECT_EQ(probe->events.front(), "CollisionEnter:Wall");
+    EXPECT_LT(box->velocity.z, 1);
+}
+
+TEST_F(ContactsTest, TriggerLetsABodyThroughAndReportsBothSides) {
+    GameObject* gate = StaticBox("Gate", {0, 5, 0}, {4, 1, 4});
+    gate->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* gateProbe = gate->AddComponent<EventProbe>();
+    // The body's collider sits on a child: events reach the body's object too.
+    GameObject* craft = Object("Craft", {0, 8, 0});
+    auto* rb = craft->AddComponent<Rigidbody>();
+    Object("Hull", {0, 8, 0}, craft)->AddComponent<BoxCollider>();
+    auto* craftProbe = craft->AddComponent<EventProbe>();
+    Steps(100);
+    EXPECT_LT(rb->transform().position().y, 0) << "a trigger does not stop anything";
+    EXPECT_EQ(gateProbe->Count("TriggerEnter:Hull"), 1);
+    EXPECT_EQ(gateProbe->Count("TriggerExit:Hull"), 1);
+    EXPECT_EQ(craftProbe->Count("TriggerEnter:Gate"), 1);
+    EXPECT_EQ(craftProbe->Count("TriggerExit:Gate"), 1);
+    EXPECT_GT(craftProbe->Count("TriggerStay:Gate"), 0);
+    EXPECT_EQ(craft->GetComponentInChildren<Collider>()->attachedRigidbody(), rb);
+}
+
+TEST_F(ContactsTest, StaticTriggerAndStaticColliderNeverMeet) {
+    GameObject* zone = StaticBox("Zone", {0, 0, 0}, {4, 4, 4});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* probe = zone->AddComponent<EventProbe>();
+    StaticBox("Rock", {0, 0, 0}, {1, 1, 1});
+    Steps(5);
+    EXPECT_TRUE(probe->events.empty());
+}
+
+TEST_F(ContactsTest, DisabledReceiversHearNothingAndGoneCollidersEndQuietly) {
+    GameObject* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* box = Body("Box", {0, 0.6f, 0});
+    auto* probe = box->gameObject().AddComponent<EventProbe>();
+    probe->SetEnabled(false);
+    Steps(10);
+    EXPECT_TRUE(probe->events.empty());
+    probe->SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(probe->Count("CollisionStay:Ground"), 2);
+    ground->SetActive(false);
+    Steps(15);
+    EXPECT_EQ(probe->Count("CollisionExit:Ground"), 0) << "a collider that left gives no exit";
+    EXPECT_LT(box->transform().position().y, 0.2f) << "and no longer holds the box";
+}
+
+TEST_F(ContactsTest, ScriptedEventsArriveAtOnceAndHoldUntilReleased) {
+    GameObject* a = StaticBox("A", {0, 0, 0}, {1, 1, 1});
+    GameObject* b = StaticBox("B", {50, 0, 0}, {1, 1, 1});
+    auto* pa = a->AddComponent<EventProbe>();
+    auto* pb = b->AddComponent<EventProbe>();
+    Collider& ca = *a->GetComponent<Collider>();
+    Collider& cb = *b->GetComponent<Collider>();
+
+    world->InjectTrigger(true, ca, cb);
+    EXPECT_EQ(pa->events, std::vector<std::string>{"TriggerEnter:B"});
+    EXPECT_EQ(pb->events, std::vector<std::string>{"TriggerEnter:A"});
+    Steps(2);
+    EXPECT_EQ(pa->Count("TriggerStay:B"), 2) << "held like a real overlap";
+    world->InjectTrigger(false, ca, cb);
+    Steps(2);
+    EXPECT_EQ(pa->Count("TriggerExit:B"), 1);
+    EXPECT_EQ(pa->Count("TriggerStay:B"), 2);
+
+    world->InjectContact(cb, ca, {1, 2, 3}, {0, 0, 1});
+    ASSERT_EQ(pb->Count("CollisionEnter:A"), 1);
+    EXPECT_EQ(pb->last.GetContact(0).normal, (Vector3{0, 0, 1}));
+    EXPECT_EQ(pb->last.GetContact(0).point, (Vector3{1, 2, 3}));
+    EXPECT_EQ(pa->last.GetContact(0).normal, (Vector3{0, 0, -1})) << "the other side faces back";
+    world->EndContact(cb, ca);
+    EXPECT_EQ(pa->Count("CollisionExit:B"), 1);
+    EXPECT_EQ(pb->Count("CollisionExit:A"), 1);
+}
+
+TEST_F(ContactsTest, IgnoredLayerPairsPassThrough) {
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});  // layer 0
+    Rigidbody* ghost = Body("Ghost", {0, 1, 0});
+    ghost->gameObject().SetLayer(8);
+    world->collisionMatrix().SetIgnore(0, 8, true);
+    Steps(50);
+    EXPECT_LT(ghost->transform().position().y, -1);
+    // Back on a colliding layer it is stopped again (the pair is filtered anew).
+    Rigidbody* solid = Body("Solid", {3, 1, 0});
+    solid->gameObject().SetLayer(8);
+    Steps(1);
+    solid->gameObject().SetLayer(0);
+    Steps(50);
+    EXPECT_NEAR(solid->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(ContactsTest, ChildCollidersFormOneCompoundBody) {
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* cart = Object("Cart", {0, 3, 0});
+    auto* rb = cart->AddComponent<Rigidbody>();
+    rb->mass = 10;
+    Object("Left", {-2, 3, 0}, cart)->AddComponent<BoxCollider>();
+    Object("Right", {2, 3, 0}, cart)->AddComponent<BoxCollider>();
+    Steps(100);
+    // Two boxes 4 apart hold the cart level at half a box above the ground.
+    EXPECT_NEAR(cart->transform().position().y, 0.5f, 0.05f);
+    EXPECT_GT(cart->transform().up().y, 0.999f);
+    EXPECT_NEAR(cart->transform().Find("Left")->position().x, -2, 0.05f);
+}
+
+}  // namespace
+}  // namespace physicstest

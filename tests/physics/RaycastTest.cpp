@@ -1,0 +1,88 @@
+#include "PhysicsFixture.h"
+#include "engine/physics/MeshCollider.h"
+
+namespace physicstest {
+namespace {
+
+using RaycastTest = PhysicsTest;
+
+TEST_F(RaycastTest, NearestHitWithWhatItHit) {
+    StaticBox("Far", {0, 0, 20}, {4, 4, 1});
+    GameObject* near = StaticBox("Near", {0, 0, 10}, {4, 4, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(hit.collider, near->GetComponent<Collider>());
+    EXPECT_EQ(hit.transform, &near->transform());
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
+    EXPECT_FALSE(world->Raycast({0, 0, 0}, {0, 0, 1}, 9, hit)) << "beyond the length";
+    EXPECT_FALSE(world->Raycast({0, 0, 0}, {0, 0, -1}, 100, hit));
+}
+
+TEST_F(RaycastTest, LayerMasksTriggersAndIgnoredBodies) {
+    GameObject* masked = StaticBox("Masked", {0, 0, 5}, {4, 4, 1});
+    masked->SetLayer(8);
+    GameObject* zone = StaticBox("Zone", {0, 0, 10}, {4, 4, 1});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    Rigidbody* body = Body("Body", {0, 0, 15});
+    body->useGravity = false;
+    GameObject* wall = StaticBox("Wall", {0, 0, 20}, {4, 4, 1});
+    auto first = [&](int32_t mask, bool triggers, const Rigidbody* ignore) {
+        RaycastHit hit;
+        if (!world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, mask, triggers, ignore)) return std::string("none");
+        return hit.collider->gameObject().name();
+    };
+    EXPECT_EQ(first(PhysicsWorld::kAllLayers, false, nullptr), "Masked");
+    EXPECT_EQ(first(~(1 << 8), false, nullptr), "Body") << "triggers are skipped by default";
+    EXPECT_EQ(first(~(1 << 8), true, nullptr), "Zone");
+    EXPECT_EQ(first(~(1 << 8), false, body), "Wall");
+    EXPECT_EQ(first(1 << 8, false, nullptr), "Masked");
+    masked->SetLayer(2);  // "Ignore Raycast" is outside the default mask
+    EXPECT_EQ(first(PhysicsWorld::kDefaultRaycastLayers, false, nullptr), "Body");
+    RaycastHit hit;
+    world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit);
+    EXPECT_EQ(hit.rigidbody, body);
+    (void)wall;
+}
+
+TEST_F(RaycastTest, FlatAcrossAHugeWaterBox) {
+    // The wheels run on a water box kilometres wide: its top must read flat.
+    StaticBox("Water", {0, -0.5f, 0}, {4000, 1, 4000});
+    for (Vector3 at : {Vector3{0, 1, 0}, Vector3{-733.3f, 1, 12.7f}, Vector3{1500, 0.4f, -1900}}) {
+        RaycastHit hit;
+        ASSERT_TRUE(world->Raycast(at, {0, -1, 0}, 5, hit));
+        EXPECT_NEAR(hit.point.y, 0, 1e-4f) << at.x;
+        EXPECT_NEAR(hit.normal.y, 1, 1e-5f);
+    }
+}
+
+TEST_F(RaycastTest, SeesStaticCollidersMovedSinceTheLastStep) {
+    GameObject* door = StaticBox("Door", {0, 0, 10}, {4, 4, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    door->transform().SetPosition({0, 0, 30});
+    ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-4f);
+}
+
+TEST_F(RaycastTest, TriangleMeshGroundAndBadMeshes) {
+    GameObject* ramp = Object("Ramp");
+    auto* mesh = ramp->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 5, 5}, {-5, 5, 5}}, {0, 2, 1, 0, 3, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({0, 10, 0}, {0, -1, 0}, 20, hit));
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+
+    GameObject* broken = Object("Broken");
+    broken->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 7});
+    GameObject* loose = Object("Loose");
+    loose->AddComponent<Rigidbody>();
+    loose->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2});
+    Steps(2);
+    EXPECT_TRUE(LogHas("'Broken': triangle 0 names a vertex that does not exist"));
+    EXPECT_TRUE(LogHas("'Loose': a triangle mesh cannot move with a body"));
+}
+
+}  // namespace
+}  // namespace physicstest
