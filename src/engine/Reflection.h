@@ -62,6 +62,7 @@ struct TypeDesc {
     std::shared_ptr<Asset> (*getAsset)(const void*) = nullptr;
     bool (*setAsset)(void*, std::shared_ptr<Asset>) = nullptr;
     std::shared_ptr<Asset> (*loadAsset)(Resources&, const std::string& name) = nullptr;
+    std::type_index assetType = typeid(void);
 
     // List
     const TypeDesc* element = nullptr;

@@ -273,6 +273,11 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
             *static_cast<float*>(slot.ptr) = v.get<float>();
             return true;
         case Kind::String:
+            // Numbers and bools are taken as their text (click-list arguments: "arg": 3).
+            if (v.is_number() || v.is_boolean()) {
+                *static_cast<std::string*>(slot.ptr) = v.dump();
+                return true;
+            }
             if (!v.is_string()) return wrong("a text");
             *static_cast<std::string*>(slot.ptr) = v.get<std::string>();
             return true;
@@ -342,8 +347,8 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
             }
             if (!v.is_string()) return wrong("an asset name or null");
             std::string why;
-            auto asset = t.loadAsset(engine_.resources(), v.get<std::string>());
-            if (!asset) return Fail(line, what + ": no asset '" + v.get<std::string>() + "' of this kind");
+            auto asset = engine_.resources().LoadAsset(t.assetType, v.get<std::string>(), why);
+            if (!asset) return Fail(line, what + ": " + why);
             if (!t.setAsset(slot.ptr, asset)) return Fail(line, what + ": asset '" + v.get<std::string>() + "' is of another kind");
             return true;
         }

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Reflection.h"
 #include "engine/Routine.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -160,6 +161,7 @@ struct DescFor<std::shared_ptr<T>> {
         d.loadAsset = [](Resources& r, const std::string& n) {
             return LoadAssetByType(r, typeid(T), n);
         };
+        d.assetType = typeid(T);
         return d;
     }
 };
