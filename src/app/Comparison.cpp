@@ -30,6 +30,12 @@ bool Ordered(CompareOp op, bool equal, bool less) {
     return false;
 }
 
+// Found values are 32-bit floats, so the expected text is read as one too: the shortest text
+// of a float then compares equal to it even with no tolerance.
+double AsFloat(double v) {
+    return static_cast<double>(static_cast<float>(v));
+}
+
 bool CompareNumbers(double found, double expected, double tolerance, CompareOp op) {
     if (std::isnan(found) || std::isnan(expected)) return op == CompareOp::Ne;
     bool equal = found == expected || std::fabs(found - expected) <= tolerance;
@@ -59,7 +65,7 @@ bool CompareParts(const std::vector<double>& found, const std::vector<double>& e
                   double tolerance, CompareOp op) {
     if (op == CompareOp::Ne) return !CompareParts(found, expected, tolerance, CompareOp::Eq);
     for (size_t i = 0; i < found.size(); ++i)
-        if (!CompareNumbers(found[i], expected[i], tolerance, op)) return false;
+        if (!CompareNumbers(found[i], AsFloat(expected[i]), tolerance, op)) return false;
     return true;
 }
 
@@ -111,8 +117,10 @@ bool Comparison::Holds(const Observed& found, const Expectation& expected) {
                                 op);
     } else if (found.number) {
         if (auto want = engine::Format::ParseDouble(expected.value)) {
-            double tol = expected.tolerance.value_or(found.integral ? 0.0 : kFloatTolerance);
-            return CompareNumbers(*found.number, *want, tol, op);
+            if (found.integral)
+                return CompareNumbers(*found.number, *want, expected.tolerance.value_or(0.0), op);
+            return CompareNumbers(*found.number, AsFloat(*want),
+                                  expected.tolerance.value_or(kFloatTolerance), op);
         }
     }
     int order = found.text.compare(expected.value);

@@ -26,6 +26,11 @@ void TestCounter::Start() {
     Note("Start");
 }
 
+void TestCounter::Update() {
+    ++updates;
+    if (engine().input().BackPressed()) ++backPresses;
+}
+
 void TestCounter::OnDestroy() {
     --instances;
     Note("OnDestroy");
@@ -85,6 +90,8 @@ void TestCounter::Describe(engine::TypeBuilder<TestCounter>& c) {
         .FIELD(count)
         .FIELD(step)
         .FIELD(ticks)
+        .FIELD(updates)
+        .FIELD(backPresses)
         .FIELD(chainLength)
         .FIELD(chainDelay)
         .FIELD(ratio)

@@ -28,6 +28,8 @@ class TestCounter : public engine::Component {
     int32_t count = 0;
     int32_t step = 1;
     int32_t ticks = 0;
+    int32_t updates = 0;      // frames this counter has run, to see how far commands step
+    int32_t backPresses = 0;  // frames in which the back key went down
     int32_t chainLength = 3;
     float chainDelay = 0.5f;
     float ratio = 0.5f;
@@ -44,6 +46,7 @@ class TestCounter : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     /// Adds `step` to `count`.

@@ -136,9 +136,10 @@ bool ParseComponentRef(const Slot& slot, std::string_view text, Engine& engine,
         return false;
     }
     // setComponent refuses components of another class, so the first it takes is the one.
+    Component* before = slot.type->getComponent(slot.ptr);
     for (auto& c : o->components())
         if (slot.type->setComponent(slot.ptr, c.get())) return true;
-    slot.type->setComponent(slot.ptr, nullptr);
+    slot.type->setComponent(slot.ptr, before);
     error = "object \"" + std::string(text) + "\" has no component of the field's type";
     return false;
 }
