@@ -117,6 +117,16 @@ TEST_F(ContactsTest, ScriptedEventsArriveAtOnceAndHoldUntilReleased) {
     EXPECT_EQ(pb->Count("CollisionExit:A"), 1);
 }
 
+TEST_F(ContactsTest, ScriptedEventsReachABodySpawnedThisFrame) {
+    GameObject* craft = Object("Craft", {0, 5, 0});
+    craft->AddComponent<Rigidbody>();
+    Collider* hull = Object("Hull", {0, 5, 0}, craft)->AddComponent<BoxCollider>();
+    auto* probe = craft->AddComponent<EventProbe>();
+    GameObject* line = StaticBox("Line", {0, 5, 30}, {10, 10, 1});
+    world->InjectTrigger(true, *hull, *line->GetComponent<Collider>());
+    EXPECT_EQ(probe->events, std::vector<std::string>{"TriggerEnter:Line"});
+}
+
 TEST_F(ContactsTest, IgnoredLayerPairsPassThrough) {
     StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});  // layer 0
     Rigidbody* ghost = Body("Ghost", {0, 1, 0});

@@ -81,6 +81,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 }
 
 void PhysicsWorld::InjectTrigger(bool enter, Collider& other, Collider& trigger) {
+    Sync();  // a collider spawned this frame must know its body to reach it
     if (!enter) {
         contacts_->Release(other, trigger, true);
         return;
@@ -93,6 +94,7 @@ void PhysicsWorld::InjectTrigger(bool enter, Collider& other, Collider& trigger)
 }
 
 void PhysicsWorld::InjectContact(Collider& a, Collider& b, Vector3 point, Vector3 normal) {
+    Sync();
     ContactSample s;
     s.a = &a;
     s.b = &b;
