@@ -59,7 +59,13 @@ void ScriptRunner::RunText(const std::string& displayName, const std::string& te
         return;
     }
     const std::filesystem::path dataDir = fresh ? temp->path() : options_.dataDir;
-    auto engine = MakeEngine(dataDir);
+    std::unique_ptr<engine::Engine> engine;
+    try {
+        engine = MakeEngine(dataDir);
+    } catch (const std::exception& e) {
+        Report(displayName, std::string("the game could not start: ") + e.what());
+        return;
+    }
     if (options_.render) {
         if (!registry_.rendererFactory()(*engine, error)) {
             Report(displayName, "--render: " + error);

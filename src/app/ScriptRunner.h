@@ -24,6 +24,16 @@ struct ScriptOptions {
 
 /// Runs script files, each in a fresh game state, and reports failed checks, errors and
 /// the final `N passed, M failed` line.
+//
+// Where the protocol leaves room, this runner settles it so:
+// - failed checks and the summary go to stdout, errors to stderr; a file that cannot be
+//   read is reported as FILE:0;
+// - `click` queues pointer down and up and runs exactly one frame, so the click has
+//   happened when the next line runs; `press`, `release` and `key down|up` only queue, and
+//   take effect in the next frame that runs;
+// - `load FILE.json` looks beside the script first, then from the working directory;
+// - `$` and `%` substitute only in a word that does not begin inside quotes ("$5" is text);
+// - a destroyed object still exists until the end of the frame, as in the game.
 class ScriptRunner {
   public:
     ScriptRunner(const ScriptRegistry& registry, ScriptOptions options, std::ostream& out,

@@ -31,7 +31,8 @@ ScriptSession::~ScriptSession() = default;
 bool ScriptSession::RunText(std::string_view text) {
     std::vector<ScriptWord> words;
     line_ = 0;
-    size_t pos = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();

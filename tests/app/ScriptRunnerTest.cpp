@@ -245,6 +245,21 @@ expect TestCounter.label == "%ratio"
     EXPECT_TRUE(out.str().ends_with("6 passed, 3 failed\n")) << Printed();
 }
 
+TEST_F(ScriptRunnerTest, StaticFieldsNeedNoInstance) {
+    // No scene is loaded: the static is reached through the type alone.
+    EXPECT_EQ(RunScript("keep before TestCounter.instances\n"
+                        "set TestCounter.instances 12345\n"
+                        "expect TestCounter.instances == 12345\n"
+                        "set TestCounter.instances %before\n"),
+              0)
+        << Printed();
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkAndCarriageReturnsAreNotPartOfTheScript) {
+    EXPECT_EQ(RunScript("\xEF\xBB\xBFstore set int K 3\r\nexpect store int K == 3\r\n"), 0)
+        << Printed();
+}
+
 TEST_F(ScriptRunnerTest, PrintWritesForHumansOnStandardOutput) {
     EXPECT_EQ(RunScript(LoadLine("runner_counters.json") + R"(
 print TestCounter[1].offset
