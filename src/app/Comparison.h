@@ -26,6 +26,7 @@ class Comparison {
 
     /// `== != < <= > >=` and `contains`; nullopt for anything else.
     static std::optional<CompareOp> ParseOp(std::string_view text);
+    /// The operator as scripts write it.
     static const char* OpText(CompareOp op);
     /// Whether what was found compares with the expectation.
     static bool Holds(const Observed& found, const Expectation& expected);

@@ -14,6 +14,7 @@ class HeldValue {
     virtual void Commit() = 0;
     /// Read-only values (a list's count) refuse `set`.
     virtual bool readOnly() const = 0;
+    /// Where the held value lives, for the designator's slot.
     virtual void* data() = 0;
 };
 

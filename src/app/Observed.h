@@ -19,10 +19,15 @@ struct Observed {
     bool integral = false;         // whole-number kinds compare exactly
     std::vector<double> parts;     // vectors, colours, Euler angles
 
+    /// Nothing there: an empty reference, a missing object, an index past the end.
     static Observed Null();
+    /// Text, compared as text.
     static Observed Text(std::string text);
+    /// `true` or `false`.
     static Observed Bool(bool value);
+    /// A whole number, compared exactly unless a tolerance is given.
     static Observed Integer(long long value);
+    /// A float, compared within the float tolerance.
     static Observed Real(float value);
     /// A reflected value in place.
     static Observed Of(const engine::Slot& slot);

@@ -65,7 +65,9 @@ class ScriptRegistry {
     void AddCheck(std::string_view words, std::string usage, CheckFn fn);
     /// The check for `expect DESIGNATOR OP VALUE`, used when no named check matches.
     void SetDefaultCheck(std::string usage, CheckFn fn);
+    /// A type that objects answer to without a component (`Transform`).
     void AddPseudoType(PseudoType type);
+    /// Extra fields of a registered component type, tried after its reflected fields.
     void AddFieldHook(std::string typeName, FieldHook hook);
     void SetPointerLocator(PointerLocator locator) { pointerLocator_ = std::move(locator); }
     void SetRendererFactory(RendererFactory factory) { rendererFactory_ = std::move(factory); }
@@ -76,7 +78,9 @@ class ScriptRegistry {
     const Entry* FindCheck(std::span<const ScriptWord> words) const;
     /// Usage lines of the commands whose first word is `first` (for "bad form" messages).
     std::string UsagesOf(std::string_view first) const;
+    /// The pseudo type of that name, or null.
     const PseudoType* FindPseudoType(std::string_view name) const;
+    /// The field hook of that component type, or null.
     const FieldHook* FindFieldHook(std::string_view typeName) const;
     const PointerLocator& pointerLocator() const { return pointerLocator_; }
     const RendererFactory& rendererFactory() const { return rendererFactory_; }

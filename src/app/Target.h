@@ -27,6 +27,7 @@ struct Target {
     std::shared_ptr<HeldValue> held;         // Value outside components: writes commit here
     std::string why;                         // Null: what was missing
 
+    /// A null target, saying what was missing.
     static Target Null(std::string why) {
         Target t;
         t.why = std::move(why);

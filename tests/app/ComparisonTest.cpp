@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 
 #include "app/Comparison.h"
@@ -24,6 +25,13 @@ Observed EnumIdle() {
     return o;
 }
 
+// gtest names allow letters, digits and '_' only.
+std::string TestName(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return text;
+}
+
 struct Case {
     const char* name;
     Observed found;
@@ -32,6 +40,10 @@ struct Case {
     std::optional<double> tolerance;
     bool holds;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComparisonCases : public ::testing::TestWithParam<Case> {};
 
@@ -91,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"enum name", EnumIdle(), "==", "Idle", {}, true},
         Case{"enum value", EnumIdle(), "==", "0", {}, true},
         Case{"enum other value", EnumIdle(), "==", "1", {}, false},
-        Case{"NaN equals nothing", Observed::Real(std::nanf("")), "==", "NaN", {}, false}));
+        Case{"NaN equals nothing", Observed::Real(std::nanf("")), "==", "NaN", {}, false}),
+    [](const ::testing::TestParamInfo<Case>& info) { return TestName(info.param.name); });
 
 TEST(Comparison, KnowsItsOperators) {
     for (const char* op : {"==", "!=", "<", "<=", ">", ">=", "contains"})

@@ -14,6 +14,10 @@ struct SplitCase {
     std::vector<bool> plain;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, GivesTheWords) {
@@ -59,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"expect", "#Player:A.b", "==", R"(a\b)"},
                   {false, false, false, false},
                   {true, true, true, true}},
-        SplitCase{"   ", {}, {}, {}}));
+        SplitCase{"   ", {}, {}, {}}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) {
+        return "Line" + std::to_string(info.index);
+    });
 
 TEST(ScriptLexer, RefusesOpenQuotesAndUnknownEscapes) {
     const std::pair<const char*, const char*> cases[] = {
