@@ -1,11 +1,13 @@
 #include "app/CheckCommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
 #include "app/ScriptValues.h"
 #include "engine/Format.h"
+#include "engine/Time.h"
 
 namespace app {
 namespace {
@@ -22,7 +24,8 @@ void Until(ScriptSession& s, const ScriptArgs& a) {
         timeout = ScriptValues::Number(a, a.size() - 1, 0);
         check = a.First(a.size() - 2);
     }
-    const long long limit = static_cast<long long>(std::ceil(timeout / s.frameTime() - 1e-9));
+    const double frame = std::min<double>(s.frameTime(), engine::Time::kMaxFrameTime);
+    const long long limit = static_cast<long long>(std::ceil(timeout / frame - 1e-9));
     CheckOutcome outcome = s.EvaluateCheck(check.words());
     for (long long frame = 0; !outcome.holds && frame < limit; ++frame) {
         s.RunFrames(1);

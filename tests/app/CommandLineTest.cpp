@@ -32,6 +32,7 @@ TEST_F(CommandLineTest, BadOptionsExitWithStatusTwo) {
         {"--size", "1280x720x3"},
         {"script"},
         {"script", "a.scenario", "--frobnicate"},
+        {"script", "a.scenario", "--render"},
         {"--build", "rings", "script", "a.scenario"},
         {"flyaway"},
     };
