@@ -125,9 +125,8 @@ void Engine::DoSceneLoad(const PendingLoad& p) {
 
 void Engine::UnloadScene(Scene& scene) {
     for (auto& s : services_) s->SceneUnloading(scene);
-    for (size_t i = 0; i < scene.roots_.size(); ++i)
-        if (scene.roots_[i]) DestroyNow(*scene.roots_[i]);
-    scene.roots_.clear();
+    // DestroyNow takes each root out of the list.
+    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
     BumpStructure();
 }
 

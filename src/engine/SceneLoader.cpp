@@ -96,7 +96,7 @@ std::unique_ptr<Scene> SceneLoader::LoadScene(Engine& engine, const std::filesys
         rootPtrs.push_back(obj.get());
         roots.push_back(std::move(obj));
     }
-    if (!reader.Finish(rootPtrs)) {
+    if (!reader.Finish(rootPtrs, true)) {
         error = reader.error();
         return nullptr;
     }
@@ -114,7 +114,7 @@ std::unique_ptr<GameObject> SceneLoader::LoadTemplate(Engine& engine, const std:
         return nullptr;
     }
     auto root = reader.BuildObject(doc);
-    if (!root || !reader.Finish({root.get()})) {
+    if (!root || !reader.Finish({root.get()}, false)) {
         error = reader.error();
         return nullptr;
     }

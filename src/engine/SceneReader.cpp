@@ -397,7 +397,7 @@ GameObject* SceneReader::ResolvePath(const std::string& path, GameObject* holder
     return nullptr;
 }
 
-bool SceneReader::Finish(const std::vector<GameObject*>& roots) {
+bool SceneReader::Finish(const std::vector<GameObject*>& roots, bool applyPresets) {
     for (PendingRef& r : refs_) {
         GameObject* target = ResolvePath(r.path, r.holder, roots);
         if (!target) return Fail(r.line, "dangling reference: no object at '" + r.path + "'");
@@ -413,7 +413,7 @@ bool SceneReader::Finish(const std::vector<GameObject*>& roots) {
             }
         if (!found) return Fail(r.line, "dangling reference: '" + r.path + "' has no component of the field's type");
     }
-    if (!ApplyPresets()) return false;
+    if (applyPresets && !ApplyPresets()) return false;
     for (Created& c : created_) {
         const TypeInfo& type = *c.component->typeInfo();
         void* self = type.self(c.component);

@@ -25,8 +25,9 @@ public:
     bool Parse(json& out);
     /// Builds one object (and its children) from its description.
     std::unique_ptr<GameObject> BuildObject(const json& desc);
-    /// Resolves references against the given roots, applies presets, validates click lists.
-    bool Finish(const std::vector<GameObject*>& roots);
+    /// Resolves references against the given roots, validates click lists and, for
+    /// scenes, applies presets (a template's copies get them when they are made).
+    bool Finish(const std::vector<GameObject*>& roots, bool applyPresets);
 
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }

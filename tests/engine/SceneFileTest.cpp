@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineTestKit.h"
 
 using namespace engine;
@@ -136,6 +138,28 @@ TEST_F(SceneFileTest, PresetsApplyToLoadedAndCopiedComponentsBeforeAwake) {
     EXPECT_EQ(p->offset, Vector3(0, 20, 0));
     auto tpl = engine.resources().Load<Template>("Thing");
     EXPECT_EQ(engine.Instantiate(*tpl, {}, {})->GetComponent<Probe>()->count, 42);
+}
+
+TEST_F(SceneFileTest, ClearedPresetsNoLongerReachCopiesOfACachedTemplate) {
+    assets.Write("resources/Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "count": 1}]})");
+    engine.AddPreset({"Probe", "count", "5"});
+    auto tpl = engine.resources().Load<Template>("Thing");
+    EXPECT_EQ(engine.Instantiate(*tpl, {}, {})->GetComponent<Probe>()->count, 5);
+    engine.ClearPresets();
+    EXPECT_EQ(engine.Instantiate(*tpl, {}, {})->GetComponent<Probe>()->count, 1);
+}
+
+TEST_F(SceneFileTest, UnloadingASceneDestroysEveryRoot) {
+    std::vector<std::string> journal;
+    Probe::journal = &journal;
+    ASSERT_TRUE(Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]},
+                                     {"name": "B", "components": [{"type": "Probe", "label": "b"}]},
+                                     {"name": "C", "components": [{"type": "Probe", "label": "c"}]}]})"));
+    journal.clear();
+    ASSERT_TRUE(Load(R"({"objects": []})"));
+    Probe::journal = nullptr;
+    for (const char* d : {"a:OnDestroy", "b:OnDestroy", "c:OnDestroy"})
+        EXPECT_NE(std::find(journal.begin(), journal.end(), d), journal.end()) << d;
 }
 
 TEST_F(SceneFileTest, BuildsLoadByIndexAndNameAtTheEndOfTheFrame) {
