@@ -42,7 +42,8 @@ void BM_RaceOfCraft(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         auto t = e->resources().Load<Template>(kinds[i % 3]);
         Vector3 at{static_cast<float>(i % 4) * 6.0f, 0.3f, static_cast<float>(i / 4) * 9.0f};
-        craft.push_back(e->Instantiate(*t, at, Quaternion::identity())->GetComponent<kit::VehicleController>());
+        craft.push_back(
+            e->Instantiate(*t, at, Quaternion::identity())->GetComponent<kit::VehicleController>());
     }
     for (int f = 0; f < 100; ++f) e->Step(kStep);  // settle on the springs
     long long steps = 0;
@@ -65,7 +66,8 @@ void BM_FallingBoxes(benchmark::State& state) {
     auto* world = e->service<PhysicsWorld>();
     for (int i = 0; i < state.range(0); ++i) {
         GameObject* g = e->scene().CreateObject("Box" + std::to_string(i));
-        g->transform().SetPosition({static_cast<float>(i % 5) * 1.1f, 1.0f + static_cast<float>(i / 25),
+        g->transform().SetPosition({static_cast<float>(i % 5) * 1.1f,
+                                    1.0f + static_cast<float>(i / 25),
                                     static_cast<float>((i / 5) % 5) * 1.1f});
         g->AddComponent<BoxCollider>();
         g->AddComponent<Rigidbody>();
@@ -83,7 +85,8 @@ void BM_Raycast(benchmark::State& state) {
     auto* world = e->service<PhysicsWorld>();
     auto t = e->resources().Load<Template>("Opponents/OpponentRacer");
     for (int i = 0; i < 16; ++i)
-        e->Instantiate(*t, {static_cast<float>(i % 4) * 6.0f, 0.3f, static_cast<float>(i / 4) * 9.0f},
+        e->Instantiate(*t,
+                       {static_cast<float>(i % 4) * 6.0f, 0.3f, static_cast<float>(i / 4) * 9.0f},
                        Quaternion::identity());
     e->Step(kStep);
     RaycastHit hit;

@@ -44,8 +44,10 @@ void Steer(ScriptSession& s, const ScriptArgs& a) {
 
 void FastForward(ScriptSession&, const ScriptArgs& a) {
     a.RequireCount(1);
-    if (a.text(0) == "auto") kit::VehicleController::HoldFastForward(std::nullopt);
-    else kit::VehicleController::HoldFastForward(ScriptValues::Bool(a, 0));
+    if (a.text(0) == "auto")
+        kit::VehicleController::HoldFastForward(std::nullopt);
+    else
+        kit::VehicleController::HoldFastForward(ScriptValues::Bool(a, 0));
 }
 
 ScriptRegistry::CommandFn SetFlag(bool* flag) {

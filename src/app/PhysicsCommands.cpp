@@ -49,7 +49,8 @@ Vector3 VectorWord(ScriptSession& s, const ScriptArgs& a, size_t i) {
     std::istringstream in(s.ValueOf(a[i]));
     Vector3 v;
     std::string rest;
-    if (!(in >> v.x >> v.y >> v.z) || (in >> rest)) a.Fail("\"" + a.text(i) + "\" is not \"X Y Z\"");
+    if (!(in >> v.x >> v.y >> v.z) || (in >> rest))
+        a.Fail("\"" + a.text(i) + "\" is not \"X Y Z\"");
     return v;
 }
 
@@ -74,9 +75,12 @@ void Collide(ScriptSession& s, const ScriptArgs& a) {
     if (normal == Vector3::zero()) normal = Vector3::up();
     for (size_t i = 2; i < a.size(); i += 2) {
         if (i + 1 >= a.size()) a.Fail("\"" + a.text(i) + "\" needs a value");
-        if (a.text(i) == "at") point = VectorWord(s, a, i + 1);
-        else if (a.text(i) == "normal") normal = VectorWord(s, a, i + 1).normalized();
-        else a.Fail("unexpected \"" + a.text(i) + "\"");
+        if (a.text(i) == "at")
+            point = VectorWord(s, a, i + 1);
+        else if (a.text(i) == "normal")
+            normal = VectorWord(s, a, i + 1).normalized();
+        else
+            a.Fail("unexpected \"" + a.text(i) + "\"");
     }
     World(s).InjectContact(ColliderOf(first, false), ColliderOf(second, false), point, normal);
 }
@@ -103,8 +107,8 @@ void Teleport(ScriptSession& s, const ScriptArgs& a) {
     }
     if (a.size() != 4 && a.size() != 5) a.Fail("expected X Y Z [YAW] or to DESIGNATOR");
     Vector3 p{Number(a, 1), Number(a, 2), Number(a, 3)};
-    Place(o, p, a.size() == 5 ? engine::Quaternion::Euler(0, Number(a, 4), 0)
-                              : o.transform().rotation());
+    Place(o, p,
+          a.size() == 5 ? engine::Quaternion::Euler(0, Number(a, 4), 0) : o.transform().rotation());
 }
 
 void Velocity(ScriptSession& s, const ScriptArgs& a) {

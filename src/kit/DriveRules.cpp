@@ -5,7 +5,9 @@
 namespace kit {
 
 namespace {
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 float DriveRules::TorqueCurve(float x) {
@@ -24,8 +26,10 @@ DriveOutput DriveRules::Drive(const DriveInput& in) {
     out.handbrake = Clamp01(in.handbrake);
     out.steer = std::clamp(in.steer, -1.0f, 1.0f);
     const float limit = in.maxSpeed > 0 ? in.maxSpeed : 1;
-    if (gas > 0 && in.forwardSpeed < -kStill) out.brake = gas;
-    else if (gas > 0) out.throttle = gas * TorqueCurve(in.speed / limit);
+    if (gas > 0 && in.forwardSpeed < -kStill)
+        out.brake = gas;
+    else if (gas > 0)
+        out.throttle = gas * TorqueCurve(in.speed / limit);
     if (brake > 0) {
         if (in.forwardSpeed > kStill) {
             out.brake = std::max(out.brake, brake);
@@ -42,7 +46,8 @@ int32_t DriveRules::Gear(float forwardSpeed, float speed, float maxSpeed, int32_
     if (forwardSpeed < -kStill) return -1;
     gears = std::max(gears, 1);
     const float limit = maxSpeed > 0 ? maxSpeed : 1;
-    return std::clamp(1 + static_cast<int32_t>(speed / limit * static_cast<float>(gears)), 1, gears);
+    return std::clamp(1 + static_cast<int32_t>(speed / limit * static_cast<float>(gears)), 1,
+                      gears);
 }
 
 float DriveRules::SteerLimit(float speed, float maxSpeed, float low, float high) {

@@ -41,7 +41,9 @@ struct DriveRules {
     /// Steering lock: `low` at rest down to `high` at the top speed.
     static float SteerLimit(float speed, float maxSpeed, float low, float high);
     /// The shared fast-forward flag for one vehicle: going forward faster than 20.
-    static bool FastForward(float forwardSpeed, float speed) { return forwardSpeed > 0 && speed > 20; }
+    static bool FastForward(float forwardSpeed, float speed) {
+        return forwardSpeed > 0 && speed > 20;
+    }
 };
 
 }  // namespace kit

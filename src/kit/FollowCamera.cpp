@@ -45,8 +45,14 @@ void FollowCamera::LateUpdate() {
 }
 
 void FollowCamera::Describe(engine::TypeBuilder<FollowCamera>& c) {
-    c.FIELD(target).FIELD(targetTag).FIELD(distance).FIELD(height).FIELD(lookAtHeight)
-        .FIELD(heightDamping).FIELD(rotationDamping).METHOD(Snap);
+    c.FIELD(target)
+        .FIELD(targetTag)
+        .FIELD(distance)
+        .FIELD(height)
+        .FIELD(lookAtHeight)
+        .FIELD(heightDamping)
+        .FIELD(rotationDamping)
+        .METHOD(Snap);
 }
 
 }  // namespace kit

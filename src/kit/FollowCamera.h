@@ -10,7 +10,7 @@ namespace kit {
 /// Keeps its object behind and above a target, easing into the target's
 /// heading; without a target it follows the first object tagged `targetTag`.
 class FollowCamera : public engine::Component {
-public:
+  public:
     engine::Ptr<engine::GameObject> target;
     std::string targetTag = "Player";
     float distance = 7;
@@ -25,7 +25,7 @@ public:
 
     static void Describe(engine::TypeBuilder<FollowCamera>& c);
 
-private:
+  private:
     bool FindTarget();
     void Place(float yaw, float y);
 

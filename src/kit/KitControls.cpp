@@ -7,16 +7,22 @@
 
 namespace kit {
 
-KitControls* KitControls::Of(engine::Engine& engine) { return engine.service<KitControls>(); }
+KitControls* KitControls::Of(engine::Engine& engine) {
+    return engine.service<KitControls>();
+}
 
 void KitControls::Add(TouchButton& b) {
     if (std::find(buttons_.begin(), buttons_.end(), &b) == buttons_.end()) buttons_.push_back(&b);
 }
-void KitControls::Remove(TouchButton& b) { std::erase(buttons_, &b); }
+void KitControls::Remove(TouchButton& b) {
+    std::erase(buttons_, &b);
+}
 void KitControls::Add(SteeringWheel& w) {
     if (std::find(wheels_.begin(), wheels_.end(), &w) == wheels_.end()) wheels_.push_back(&w);
 }
-void KitControls::Remove(SteeringWheel& w) { std::erase(wheels_, &w); }
+void KitControls::Remove(SteeringWheel& w) {
+    std::erase(wheels_, &w);
+}
 
 bool KitControls::Pressing(TouchRole role) const {
     return std::any_of(buttons_.begin(), buttons_.end(),
@@ -29,8 +35,10 @@ float KitControls::SteerInput() const {
 }
 
 void KitControls::HoldSteer(float input) {
-    if (input == 0) steerHold_.reset();
-    else steerHold_ = std::clamp(input, -1.0f, 1.0f);
+    if (input == 0)
+        steerHold_.reset();
+    else
+        steerHold_ = std::clamp(input, -1.0f, 1.0f);
 }
 
 }  // namespace kit

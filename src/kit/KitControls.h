@@ -16,7 +16,7 @@ class SteeringWheel;
 /// The kit's on-screen controls of one engine: the touch buttons and
 /// steering wheels that are enabled, and a steering input held by a script.
 class KitControls : public engine::EngineService {
-public:
+  public:
     /// The engine's controls, or null when the kit's services were not added.
     static KitControls* Of(engine::Engine& engine);
 
@@ -33,7 +33,7 @@ public:
     void HoldSteer(float input);
     const std::optional<float>& steerHold() const { return steerHold_; }
 
-private:
+  private:
     std::vector<TouchButton*> buttons_;
     std::vector<SteeringWheel*> wheels_;
     std::optional<float> steerHold_;

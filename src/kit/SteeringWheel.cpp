@@ -44,23 +44,32 @@ void SteeringWheel::OnDrag(const engine::PointerEventData& e) {
     lastPointerAngle_ = a;
 }
 
-void SteeringWheel::OnPointerUp(const engine::PointerEventData&) { pressing = false; }
+void SteeringWheel::OnPointerUp(const engine::PointerEventData&) {
+    pressing = false;
+}
 
 void SteeringWheel::Update() {
     KitControls* k = KitControls::Of(engine());
     float limit = maximumSteeringAngle > 0 ? maximumSteeringAngle : 1;
-    if (k && k->steerHold()) wheelAngle = Mathf::Clamp(*k->steerHold(), -1.0f, 1.0f) * limit;
+    if (k && k->steerHold())
+        wheelAngle = Mathf::Clamp(*k->steerHold(), -1.0f, 1.0f) * limit;
     else if (!pressing)
         wheelAngle = Mathf::MoveTowards(wheelAngle, 0, wheelReleasedSpeed * time().deltaTime());
     input = Mathf::Clamp(wheelAngle / limit, -1.0f, 1.0f);
     transform().SetLocalEulerAngles({0, 0, -wheelAngle});
-    if (input > 0) riderPose = 3;
-    else if (input < 0) riderPose = 2;
+    if (input > 0)
+        riderPose = 3;
+    else if (input < 0)
+        riderPose = 2;
 }
 
 void SteeringWheel::Describe(engine::TypeBuilder<SteeringWheel>& c) {
-    c.STATIC_FIELD(riderPose).FIELD(maximumSteeringAngle).FIELD(wheelReleasedSpeed)
-        .FIELD(wheelAngle).FIELD(input).FIELD(pressing);
+    c.STATIC_FIELD(riderPose)
+        .FIELD(maximumSteeringAngle)
+        .FIELD(wheelReleasedSpeed)
+        .FIELD(wheelAngle)
+        .FIELD(input)
+        .FIELD(pressing);
 }
 
 }  // namespace kit

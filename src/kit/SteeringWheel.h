@@ -18,7 +18,7 @@ class SteeringWheel : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IDragHandler,
                       public engine::IPointerUpHandler {
-public:
+  public:
     static inline int32_t riderPose = 0;
 
     float maximumSteeringAngle = 200;
@@ -36,7 +36,7 @@ public:
 
     static void Describe(engine::TypeBuilder<SteeringWheel>& c);
 
-private:
+  private:
     float PointerAngle(engine::Vector2 screen) const;
 
     engine::Vector2 centre_;

@@ -27,9 +27,15 @@ void TouchButton::OnDisable() {
     if (KitControls* k = KitControls::Of(engine())) k->Remove(*this);
 }
 
-void TouchButton::OnPointerDown(const engine::PointerEventData&) { pressing = true; }
-void TouchButton::OnPointerUp(const engine::PointerEventData&) { pressing = false; }
+void TouchButton::OnPointerDown(const engine::PointerEventData&) {
+    pressing = true;
+}
+void TouchButton::OnPointerUp(const engine::PointerEventData&) {
+    pressing = false;
+}
 
-void TouchButton::Describe(engine::TypeBuilder<TouchButton>& c) { c.FIELD(role).FIELD(pressing); }
+void TouchButton::Describe(engine::TypeBuilder<TouchButton>& c) {
+    c.FIELD(role).FIELD(pressing);
+}
 
 }  // namespace kit

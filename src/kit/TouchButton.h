@@ -17,7 +17,7 @@ const engine::EnumTable& DescribeEnum(TouchRole);
 class TouchButton : public engine::Component,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler {
-public:
+  public:
     TouchRole role = TouchRole::None;  // None: taken from the object's name ("Gas", "Brake", ...)
     bool pressing = false;
 

@@ -62,9 +62,12 @@ void VehicleController::ReadPlayerInput() {
     brakeInput = std::max(pressing(TouchRole::Brake), std::max(-vertical, 0.0f));
     handbrakeInput = std::max(pressing(TouchRole::Handbrake), in.GetKey("Space") ? 1.0f : 0.0f);
     float steer = 0;
-    if (VehicleSettings::useSteeringWheel) steer = k ? k->SteerInput() : 0;
-    else if (VehicleSettings::useAccelerometer) steer = in.acceleration().x * tiltSensitivity;
-    else steer = pressing(TouchRole::SteerRight) - pressing(TouchRole::SteerLeft);
+    if (VehicleSettings::useSteeringWheel)
+        steer = k ? k->SteerInput() : 0;
+    else if (VehicleSettings::useAccelerometer)
+        steer = in.acceleration().x * tiltSensitivity;
+    else
+        steer = pressing(TouchRole::SteerRight) - pressing(TouchRole::SteerLeft);
     steerInput = std::clamp(steer + in.GetAxis("Horizontal"), -1.0f, 1.0f);
 }
 
@@ -75,15 +78,16 @@ void VehicleController::ApplyToWheels(const DriveOutput& out) {
     };
     int drivenCount = 0;
     for (int i = 0; i < 4; ++i) drivenCount += wheels[i] && driven(i);
-    float steerLock = DriveRules::SteerLimit(currentSpeed, maxSpeed, maxSteerAngle,
-                                             highSpeedSteerAngle);
+    float steerLock =
+        DriveRules::SteerLimit(currentSpeed, maxSpeed, maxSteerAngle, highSpeedSteerAngle);
     for (int i = 0; i < 4; ++i) {
         WheelCollider* w = wheels[i];
         if (!w) continue;
         bool front = i < 2;
         w->motorTorque = driven(i) ? engineTorque * out.throttle / std::max(drivenCount, 1) : 0;
         w->brakeTorque = brakeTorque * out.brake + (front ? 0 : handbrakeTorque * out.handbrake);
-        if (front) w->steerAngle = out.steer * steerLock;
+        if (front)
+            w->steerAngle = out.steer * steerLock;
         else {
             float& grip = rearGrip_[i - 2];
             if (grip < 0) grip = w->sidewaysFriction.stiffness;
@@ -98,9 +102,8 @@ void VehicleController::FixedUpdate() {
     Vector3 v = body_->velocity;
     float forward = Vector3::Dot(v, transform().forward());
     currentSpeed = v.magnitude() * VehicleSettings::SpeedFactor();
-    DriveInput in{gasInput,   brakeInput, handbrakeInput,  steerInput,
-                  forward,    currentSpeed, maxSpeed,     maxReverseSpeed,
-                  canControl};
+    DriveInput in{gasInput,     brakeInput, handbrakeInput,  steerInput, forward,
+                  currentSpeed, maxSpeed,   maxReverseSpeed, canControl};
     ApplyToWheels(DriveRules::Drive(in));
     if (downforce > 0) body_->AddForce(-transform().up() * downforce * v.magnitude());
     currentGear = DriveRules::Gear(forward, currentSpeed, maxSpeed, gearCount);
@@ -116,13 +119,33 @@ void VehicleController::OnCollisionEnter(const engine::Collision& c) {
 }
 
 void VehicleController::Describe(engine::TypeBuilder<VehicleController>& c) {
-    c.STATIC_FIELD(fastForward).FIELD(gasInput).FIELD(brakeInput).FIELD(handbrakeInput)
-        .FIELD(steerInput).FIELD(engineTorque).FIELD(maxSpeed).FIELD(maxReverseSpeed)
-        .FIELD(brakeTorque).FIELD(handbrakeTorque).FIELD(handbrakeGrip).FIELD(maxSteerAngle)
-        .FIELD(highSpeedSteerAngle).FIELD(downforce).FIELD(tiltSensitivity)
-        .FIELD(crashImpactSpeed).FIELD(gearCount).FIELD(wheelDrive).FIELD(frontLeftWheel)
-        .FIELD(frontRightWheel).FIELD(rearLeftWheel).FIELD(rearRightWheel).FIELD(currentSpeed)
-        .FIELD(currentGear).FIELD(canControl).FIELD(aiControlled).FIELD(raceStarted);
+    c.STATIC_FIELD(fastForward)
+        .FIELD(gasInput)
+        .FIELD(brakeInput)
+        .FIELD(handbrakeInput)
+        .FIELD(steerInput)
+        .FIELD(engineTorque)
+        .FIELD(maxSpeed)
+        .FIELD(maxReverseSpeed)
+        .FIELD(brakeTorque)
+        .FIELD(handbrakeTorque)
+        .FIELD(handbrakeGrip)
+        .FIELD(maxSteerAngle)
+        .FIELD(highSpeedSteerAngle)
+        .FIELD(downforce)
+        .FIELD(tiltSensitivity)
+        .FIELD(crashImpactSpeed)
+        .FIELD(gearCount)
+        .FIELD(wheelDrive)
+        .FIELD(frontLeftWheel)
+        .FIELD(frontRightWheel)
+        .FIELD(rearLeftWheel)
+        .FIELD(rearRightWheel)
+        .FIELD(currentSpeed)
+        .FIELD(currentGear)
+        .FIELD(canControl)
+        .FIELD(aiControlled)
+        .FIELD(raceStarted);
 }
 
 }  // namespace kit

@@ -24,7 +24,7 @@ const engine::EnumTable& DescribeEnum(WheelDrive);
 /// the kit's touch buttons, steering wheel or tilt (as VehicleSettings says)
 /// and the keyboard axes; a computer-controlled one uses the inputs as written.
 class VehicleController : public engine::Component {
-public:
+  public:
     /// Set by every vehicle each physics step: going forward faster than 20.
     static inline bool fastForward = false;
     /// Holds the flag at a value; nullopt lets the vehicles set it again.
@@ -38,14 +38,14 @@ public:
     float engineTorque = 1600;  // newton metres over the driven wheels
     float maxSpeed = 120;       // in the kit's speed unit
     float maxReverseSpeed = 30;
-    float brakeTorque = 2500;   // per wheel
+    float brakeTorque = 2500;  // per wheel
     float handbrakeTorque = 4000;
     float handbrakeGrip = 0.4f;  // rear side grip kept under a full handbrake
     float maxSteerAngle = 30;
     float highSpeedSteerAngle = 8;
-    float downforce = 20;         // newtons per m/s, keeps the craft on the water
-    float tiltSensitivity = 2;    // accelerometer x to steer
-    float crashImpactSpeed = 6;   // m/s along the contact normal that counts as a crash
+    float downforce = 20;        // newtons per m/s, keeps the craft on the water
+    float tiltSensitivity = 2;   // accelerometer x to steer
+    float crashImpactSpeed = 6;  // m/s along the contact normal that counts as a crash
     int32_t gearCount = 5;
     WheelDrive wheelDrive = WheelDrive::Rear;
     engine::Ptr<engine::WheelCollider> frontLeftWheel, frontRightWheel, rearLeftWheel,
@@ -62,7 +62,7 @@ public:
 
     static void Describe(engine::TypeBuilder<VehicleController>& c);
 
-private:
+  private:
     void FindWheels();
     void ReadPlayerInput();
     void ApplyToWheels(const DriveOutput& out);

@@ -7,9 +7,13 @@ const engine::EnumTable& DescribeEnum(SpeedUnit) {
     return t;
 }
 
-std::string VehicleSettings::SpeedUnitName() { return speedUnit == SpeedUnit::MPH ? "MPH" : "KMH"; }
+std::string VehicleSettings::SpeedUnitName() {
+    return speedUnit == SpeedUnit::MPH ? "MPH" : "KMH";
+}
 
-float VehicleSettings::SpeedFactor() { return speedUnit == SpeedUnit::MPH ? 2.2369363f : 3.6f; }
+float VehicleSettings::SpeedFactor() {
+    return speedUnit == SpeedUnit::MPH ? 2.2369363f : 3.6f;
+}
 
 void VehicleSettings::Reset() {
     useSteeringWheel = false;
@@ -18,7 +22,9 @@ void VehicleSettings::Reset() {
 }
 
 void VehicleSettings::Describe(engine::TypeBuilder<VehicleSettings>& c) {
-    c.STATIC_FIELD(useSteeringWheel).STATIC_FIELD(useAccelerometer).STATIC_FIELD(speedUnit)
+    c.STATIC_FIELD(useSteeringWheel)
+        .STATIC_FIELD(useAccelerometer)
+        .STATIC_FIELD(speedUnit)
         .METHOD(SpeedUnitName);
 }
 

@@ -15,7 +15,7 @@ const engine::EnumTable& DescribeEnum(SpeedUnit);
 /// The menu sets them once and they hold in every race of the run; a scene
 /// may carry the component, but the values are shared.
 class VehicleSettings : public engine::Component {
-public:
+  public:
     static inline bool useSteeringWheel = false;
     static inline bool useAccelerometer = false;
     static inline SpeedUnit speedUnit = SpeedUnit::KMH;

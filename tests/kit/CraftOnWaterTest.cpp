@@ -9,9 +9,9 @@ const char* const kPlayerCraft[] = {"PlayerVehicles/Speeder", "PlayerVehicles/Ro
 using CraftOnWaterTest = KitTest;
 
 TEST_F(CraftOnWaterTest, EveryCraftSettlesOnItsWheelsOnTheWater) {
-    for (const char* name : {"PlayerVehicles/Speeder", "PlayerVehicles/Rocket",
-                             "PlayerVehicles/Racer", "Opponents/OpponentSpeeder",
-                             "Opponents/OpponentRocket", "Opponents/OpponentRacer"}) {
+    for (const char* name :
+         {"PlayerVehicles/Speeder", "PlayerVehicles/Rocket", "PlayerVehicles/Racer",
+          "Opponents/OpponentSpeeder", "Opponents/OpponentRocket", "Opponents/OpponentRacer"}) {
         GameObject* craft = Craft(name, {0, 1, 0});
         ASSERT_TRUE(craft) << name;
         Run(3);
@@ -84,7 +84,8 @@ TEST_F(CraftOnWaterTest, CraftHandleDifferently) {
     Result racer = trial(kPlayerCraft[2], 0);
     EXPECT_GT(rocket.topSpeed, racer.topSpeed);
     EXPECT_GT(racer.topSpeed, speeder.topSpeed);
-    for (Result r : {speeder, rocket, racer}) EXPECT_GT(r.turn, 10) << "full right lock turns right";
+    for (Result r : {speeder, rocket, racer})
+        EXPECT_GT(r.turn, 10) << "full right lock turns right";
     EXPECT_GT(speeder.turn, rocket.turn) << "the light craft turns tighter";
 }
 

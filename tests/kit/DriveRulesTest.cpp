@@ -19,7 +19,8 @@ TEST(DriveRules, InputsBecomeThrottleBrakeOrReverse) {
         {"gas while backing brakes", 1, 0, -3, 10, true, 0, 1, false},
         {"brake while rolling forward brakes", 0, 1, 5, 18, true, 0, 1, false},
         {"brake at rest reverses at half engine", 0, 1, 0, 0, true, -0.5f, 0, true},
-        {"brake while backing keeps reversing", 0, 1, -2, 7.2f, true, -0.5f * (1 - 0.24f * 0.24f * 0.24f), 0, true},
+        {"brake while backing keeps reversing", 0, 1, -2, 7.2f, true,
+         -0.5f * (1 - 0.24f * 0.24f * 0.24f), 0, true},
         {"no engine at the top speed", 1, 0, 33.4f, 120, true, 0, 0, false},
         {"no reverse past the reverse limit", 0, 1, -9, 30, true, 0, 0, true},
         {"a vehicle out of control holds its brakes", 1, 0, 10, 36, false, 0, 1, false},
@@ -57,8 +58,8 @@ TEST(DriveRules, GearsFollowTheSpeedBands) {
         float forward, speed;
         int gear;
     };
-    for (Case c : {Case{0, 0, 1}, Case{5, 23, 1}, Case{7, 25, 2}, Case{20, 72, 4},
-                   Case{33, 119, 5}, Case{40, 150, 5}, Case{-2, 7, -1}})
+    for (Case c : {Case{0, 0, 1}, Case{5, 23, 1}, Case{7, 25, 2}, Case{20, 72, 4}, Case{33, 119, 5},
+                   Case{40, 150, 5}, Case{-2, 7, -1}})
         EXPECT_EQ(DriveRules::Gear(c.forward, c.speed, 120, 5), c.gear) << c.speed;
 }
 

@@ -24,7 +24,7 @@ using namespace engine;
 using namespace kit;
 
 class KitTest : public ::testing::Test {
-protected:
+  protected:
     KitTest() {
         EngineOptions o;
         o.build = "";

@@ -10,7 +10,7 @@ namespace kittest {
 namespace {
 
 class PlayerControlsTest : public KitTest {
-protected:
+  protected:
     PlayerControlsTest() {
         craft = Craft("PlayerVehicles/Racer");
         hud = engine->scene().CreateObject("Controller Buttons");
@@ -113,7 +113,8 @@ TEST_F(PlayerControlsTest, SteeringWheelDragWritesTheRiderPose) {
     wheel->OnPointerUp(e);
     Run(0.25f);
     EXPECT_NEAR(wheel->wheelAngle, -wheel->maximumSteeringAngle + 0.25f * wheel->wheelReleasedSpeed,
-                3) << "returns at its release speed";
+                3)
+        << "returns at its release speed";
     EXPECT_EQ(SteeringWheel::riderPose, 2) << "unchanged while the wheel still turns";
     Run(1);
     EXPECT_EQ(wheel->input, 0);
@@ -146,12 +147,12 @@ TEST_F(PlayerControlsTest, CrashVibratesOnlyWhenAllowedAndHardEnough) {
     wall->transform().SetPosition({0, 1, 30});
     auto* wallCollider = wall->AddComponent<BoxCollider>();
     Collider* hull = craft->transform().Find("Hull")->gameObject().GetComponent<Collider>();
-    for (Case c : {Case{"hard hit", "True", 12, 0, false, 1},
-                   Case{"vibration off", "False", 12, 0, false, 0},
-                   Case{"absent setting", "", 12, 0, false, 0},
-                   Case{"soft bump", "True", 3, 0, false, 0},
-                   Case{"landing on water", "True", 12, Layers::kWater, false, 0},
-                   Case{"a computer driver's crash", "True", 12, 0, true, 0}}) {
+    for (Case c :
+         {Case{"hard hit", "True", 12, 0, false, 1},
+          Case{"vibration off", "False", 12, 0, false, 0},
+          Case{"absent setting", "", 12, 0, false, 0}, Case{"soft bump", "True", 3, 0, false, 0},
+          Case{"landing on water", "True", 12, Layers::kWater, false, 0},
+          Case{"a computer driver's crash", "True", 12, 0, true, 0}}) {
         engine->store().SetString("Vibration", c.vibration);
         engine->device().ClearVibrations();
         wall->SetLayer(c.layer);

@@ -23,7 +23,7 @@ using namespace engine;
 
 /// Records "Hook:OtherObject" for every physics callback, plus the last collision.
 class EventProbe : public Component {
-public:
+  public:
     std::vector<std::string> events;
     Collision last;
 
@@ -41,7 +41,7 @@ public:
     }
     static void Describe(TypeBuilder<EventProbe>&) {}
 
-private:
+  private:
     void Note(const char* what, Collider& o) {
         events.push_back(std::string(what) + ":" + o.gameObject().name());
     }
@@ -53,7 +53,7 @@ private:
 
 /// An engine per test, stepped in fixed steps of 0.02 s.
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     PhysicsTest() {
         TypeRegistry::Global().Add<EventProbe>("EventProbe");
         EngineOptions o;

@@ -30,7 +30,8 @@ TEST_F(RaycastTest, LayerMasksTriggersAndIgnoredBodies) {
     GameObject* wall = StaticBox("Wall", {0, 0, 20}, {4, 4, 1});
     auto first = [&](int32_t mask, bool triggers, const Rigidbody* ignore) {
         RaycastHit hit;
-        if (!world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, mask, triggers, ignore)) return std::string("none");
+        if (!world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, mask, triggers, ignore))
+            return std::string("none");
         return hit.collider->gameObject().name();
     };
     EXPECT_EQ(first(PhysicsWorld::kAllLayers, false, nullptr), "Masked");

@@ -10,6 +10,8 @@ ColliderShape BoxCollider::shape() const {
     return s;
 }
 
-void BoxCollider::Describe(TypeBuilder<BoxCollider>& c) { c.base<Collider>().FIELD(size); }
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& c) {
+    c.base<Collider>().FIELD(size);
+}
 
 }  // namespace engine

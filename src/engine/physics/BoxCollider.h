@@ -5,7 +5,7 @@ namespace engine {
 
 /// A box of `size` around `center`.
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 size = Vector3::one();
 
     ColliderShape shape() const override;

@@ -14,12 +14,22 @@ namespace engine {
 
 namespace {
 
-btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
-btQuaternion Bt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Vector3 Wr(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quaternion Wr(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+btVector3 Bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion Bt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Vector3 Wr(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+Quaternion Wr(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
-btTransform Pose(Vector3 p, Quaternion q) { return btTransform(Bt(q), Bt(p)); }
+btTransform Pose(Vector3 p, Quaternion q) {
+    return btTransform(Bt(q), Bt(p));
+}
 
 // A collider's world pose with its centre offset applied.
 btTransform ColliderPose(const Collider& c, const ColliderShape& spec) {
@@ -208,10 +218,12 @@ void BulletScene::RemoveBody(Rigidbody& body) {
     for (WheelCollider* w : it->second->wheels) w->attached_ = nullptr;
     bodyProxies_.erase(it);
     std::erase(bodies_, &body);
-    if (auto o = bodyByObject_.find(&body.gameObject()); o != bodyByObject_.end() && o->second == &body) {
+    if (auto o = bodyByObject_.find(&body.gameObject());
+        o != bodyByObject_.end() && o->second == &body) {
         bodyByObject_.erase(o);
         for (Rigidbody* other : bodies_)
-            if (&other->gameObject() == &body.gameObject()) bodyByObject_[&body.gameObject()] = other;
+            if (&other->gameObject() == &body.gameObject())
+                bodyByObject_[&body.gameObject()] = other;
     }
     for (auto& [c, p] : colliderProxies_)
         if (p->body == &body) p->body = nullptr;
@@ -263,8 +275,10 @@ void BulletScene::AssignOwners(
         c->attached_ = FindOwner(*c);
         c->builtTrigger_ = c->isTrigger;
         if (!c->attached_) continue;
-        if (c->isWheel()) wheels[c->attached_].push_back(static_cast<WheelCollider*>(c));
-        else if (!c->isTrigger) solids[c->attached_].push_back(c);
+        if (c->isWheel())
+            wheels[c->attached_].push_back(static_cast<WheelCollider*>(c));
+        else if (!c->isTrigger)
+            solids[c->attached_].push_back(c);
     }
 }
 
@@ -312,7 +326,8 @@ std::unique_ptr<BulletScene::Proxy> BulletScene::MakeColliderProxy(Collider& c) 
     p->object->setCollisionShape(p->shape);
     p->object->setUserPointer(p.get());
     p->object->setActivationState(DISABLE_DEACTIVATION);
-    int flags = p->body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        p->body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     p->object->setCollisionFlags(flags);
     p->object->setWorldTransform(ColliderPose(c, p->spec));
@@ -461,8 +476,10 @@ void BulletScene::SyncBody(Proxy& p) {
     if (v != p.seenVersion) {
         // Moved by game code: a teleport that keeps the velocity (kinematic
         // bodies get their sweep velocity from Bullet).
-        if (p.kinematic) p.rigid->setWorldTransform(BodyPose(p));
-        else p.rigid->setCenterOfMassTransform(BodyPose(p));
+        if (p.kinematic)
+            p.rigid->setWorldTransform(BodyPose(p));
+        else
+            p.rigid->setCenterOfMassTransform(BodyPose(p));
         world_->updateSingleAabb(p.rigid);
         p.seenVersion = v;
     }
@@ -470,15 +487,19 @@ void BulletScene::SyncBody(Proxy& p) {
 
 void BulletScene::AddToWorld(Proxy& p) {
     if (p.inWorld || !p.object) return;
-    if (p.rigid) world_->addRigidBody(p.rigid, 1, -1);
-    else world_->addCollisionObject(p.object.get(), 1, -1);
+    if (p.rigid)
+        world_->addRigidBody(p.rigid, 1, -1);
+    else
+        world_->addCollisionObject(p.object.get(), 1, -1);
     p.inWorld = true;
 }
 
 void BulletScene::RemoveFromWorld(Proxy& p) {
     if (!p.inWorld) return;
-    if (p.rigid) world_->removeRigidBody(p.rigid);
-    else world_->removeCollisionObject(p.object.get());
+    if (p.rigid)
+        world_->removeRigidBody(p.rigid);
+    else
+        world_->removeCollisionObject(p.object.get());
     p.inWorld = false;
 }
 
@@ -561,7 +582,8 @@ void BulletScene::CollectContacts(ContactTracker& out) const {
             auto s = std::find_if(samples.begin(), samples.end(),
                                   [&](const ContactSample& x) { return x.a == c0 && x.b == c1; });
             if (s == samples.end()) {
-                samples.push_back({c0, c1, trigger, {}, {}, PreStepVelocity(*p1) - PreStepVelocity(*p0)});
+                samples.push_back(
+                    {c0, c1, trigger, {}, {}, PreStepVelocity(*p1) - PreStepVelocity(*p0)});
                 s = samples.end() - 1;
             }
             Vector3 normal = Wr(pt.m_normalWorldOnB);  // from body 1 toward body 0

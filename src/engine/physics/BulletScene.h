@@ -24,7 +24,7 @@ class WheelCollider;
 /// (a compound of its solid colliders) and one per static collider or
 /// trigger, kept in step with the components and transforms.
 class BulletScene {
-public:
+  public:
     BulletScene(Engine& engine, const CollisionMatrix& matrix);
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
@@ -52,7 +52,7 @@ public:
 
     struct Proxy;
 
-private:
+  private:
     struct Filter;
     struct RayFilter;
 

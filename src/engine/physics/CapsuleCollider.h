@@ -5,7 +5,7 @@ namespace engine {
 
 /// A capsule of total `height` along `direction` (0 x, 1 y, 2 z).
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     float height = 2;
     int32_t direction = 1;

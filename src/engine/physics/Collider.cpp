@@ -16,6 +16,8 @@ void Collider::OnDestroy() {
     if (world_) world_->Unregister(*this);
 }
 
-void Collider::Describe(TypeBuilder<Collider>& c) { c.FIELD(isTrigger).FIELD(center); }
+void Collider::Describe(TypeBuilder<Collider>& c) {
+    c.FIELD(isTrigger).FIELD(center);
+}
 
 }  // namespace engine

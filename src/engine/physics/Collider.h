@@ -30,7 +30,7 @@ struct ColliderShape {
 /// Base of every collider: a shape on an object, solid or a trigger. Colliders
 /// below a Rigidbody form that body's compound shape; the others are static.
 class Collider : public Component {
-public:
+  public:
     bool isTrigger = false;
     Vector3 center;
 
@@ -47,7 +47,7 @@ public:
 
     static void Describe(TypeBuilder<Collider>& c);
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class BulletScene;
     friend class ContactTracker;

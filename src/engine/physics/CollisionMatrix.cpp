@@ -52,7 +52,8 @@ void CollisionMatrix::Load(const std::filesystem::path& file, const Layers& name
     };
     for (const auto& pair : list.is_array() ? list : nlohmann::json::array()) {
         std::vector<int> a, b;
-        if (!pair.is_array() || pair.size() != 2 || !layersOf(pair[0], a) || !layersOf(pair[1], b)) {
+        if (!pair.is_array() || pair.size() != 2 || !layersOf(pair[0], a) ||
+            !layersOf(pair[1], b)) {
             log.Error(where + "ignoreCollisions entry " + pair.dump() +
                       " is not a pair of known layer names; skipped");
             continue;

@@ -11,7 +11,7 @@ class Log;
 /// Which pairs of layers collide; every pair does unless assets/config/layers.json
 /// lists it under "ignoreCollisions" (pairs of names, "*" for every layer).
 class CollisionMatrix {
-public:
+  public:
     CollisionMatrix() { masks_.fill(~0u); }
 
     /// Reads the ignore list; unknown names and malformed entries are logged and skipped.
@@ -19,7 +19,7 @@ public:
     bool Collide(int a, int b) const;
     void SetIgnore(int a, int b, bool ignore);
 
-private:
+  private:
     static bool Valid(int layer) { return layer >= 0 && layer < 32; }
     std::array<uint32_t, 32> masks_;
 };

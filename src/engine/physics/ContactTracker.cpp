@@ -145,9 +145,15 @@ void ContactTracker::DeliverTrigger(Phase phase, Collider& self, Collider& other
     for (const Ptr<Component>& c : Receivers(self)) {
         if (!c || !c->isActiveAndEnabled()) continue;
         switch (phase) {
-            case Phase::Enter: c->OnTriggerEnter(other); break;
-            case Phase::Stay: c->OnTriggerStay(other); break;
-            case Phase::Exit: c->OnTriggerExit(other); break;
+            case Phase::Enter:
+                c->OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                c->OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                c->OnTriggerExit(other);
+                break;
         }
     }
 }
@@ -156,9 +162,15 @@ void ContactTracker::DeliverCollision(Phase phase, Collider& self, const Collisi
     for (const Ptr<Component>& c : Receivers(self)) {
         if (!c || !c->isActiveAndEnabled()) continue;
         switch (phase) {
-            case Phase::Enter: c->OnCollisionEnter(col); break;
-            case Phase::Stay: c->OnCollisionStay(col); break;
-            case Phase::Exit: c->OnCollisionExit(col); break;
+            case Phase::Enter:
+                c->OnCollisionEnter(col);
+                break;
+            case Phase::Stay:
+                c->OnCollisionStay(col);
+                break;
+            case Phase::Exit:
+                c->OnCollisionExit(col);
+                break;
         }
     }
 }

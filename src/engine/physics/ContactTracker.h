@@ -23,7 +23,7 @@ struct ContactSample {
 /// Turns the pairs seen in each step into enter, stay and exit callbacks on
 /// both sides, in a fixed order (by registration ids), after the step.
 class ContactTracker {
-public:
+  public:
     /// A pair seen in the current step; samples of the same pair merge.
     void Report(ContactSample sample);
     /// Delivers this step's enters and stays and the exits of pairs not seen again.
@@ -35,7 +35,7 @@ public:
     /// Drops every pair of a collider that leaves the world (no callbacks).
     void Forget(const Collider& c);
 
-private:
+  private:
     enum class Phase { Enter, Stay, Exit };
     struct Pair {
         Ptr<Collider> a, b;

@@ -6,7 +6,7 @@ namespace engine {
 /// A triangle mesh (static or kinematic only) or, with `convex`, the hull of
 /// its vertices (allowed on moving bodies).
 class MeshCollider : public Collider {
-public:
+  public:
     bool convex = false;
     std::vector<Vector3> vertices;
     std::vector<int32_t> triangles;  // three vertex indices per triangle
@@ -16,7 +16,7 @@ public:
     ColliderShape shape() const override;
     static void Describe(TypeBuilder<MeshCollider>& c);
 
-private:
+  private:
     uint64_t meshVersion_ = 1;
 };
 

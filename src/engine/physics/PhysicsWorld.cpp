@@ -60,7 +60,9 @@ void PhysicsWorld::Sync() {
     if (!stepping_) bullet_->Sync();
 }
 
-int PhysicsWorld::bodyCount() const { return bullet_->bodyCount(); }
+int PhysicsWorld::bodyCount() const {
+    return bullet_->bodyCount();
+}
 
 void PhysicsWorld::FixedStep(float dt) {
     bullet_->Sync();
@@ -72,7 +74,9 @@ void PhysicsWorld::FixedStep(float dt) {
     stepping_ = false;
 }
 
-void PhysicsWorld::AfterFixedStep() { contacts_->Dispatch(); }
+void PhysicsWorld::AfterFixedStep() {
+    contacts_->Dispatch();
+}
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                            int32_t layerMask, bool hitTriggers, const Rigidbody* ignore) {
@@ -103,6 +107,8 @@ void PhysicsWorld::InjectContact(Collider& a, Collider& b, Vector3 point, Vector
     contacts_->Hold(std::move(s));
 }
 
-void PhysicsWorld::EndContact(Collider& a, Collider& b) { contacts_->Release(a, b, false); }
+void PhysicsWorld::EndContact(Collider& a, Collider& b) {
+    contacts_->Release(a, b, false);
+}
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class Rigidbody;
 /// the simulation once, writes poses back and buffers contacts, which are
 /// delivered after the step.
 class PhysicsWorld : public EngineService {
-public:
+  public:
     /// Every layer but "Ignore Raycast" (2).
     static constexpr int32_t kDefaultRaycastLayers = ~(1 << 2);
     static constexpr int32_t kAllLayers = ~0;
@@ -63,7 +63,7 @@ public:
     void FixedStep(float dt) override;
     void AfterFixedStep() override;
 
-private:
+  private:
     Engine& engine_;
     Vector3 gravity_{0, -9.81f, 0};
     CollisionMatrix matrix_;

@@ -8,7 +8,8 @@
 namespace engine {
 
 const EnumTable& DescribeEnum(ForceMode) {
-    static const EnumTable t{{"Force", 0}, {"Acceleration", 1}, {"Impulse", 2}, {"VelocityChange", 3}};
+    static const EnumTable t{
+        {"Force", 0}, {"Acceleration", 1}, {"Impulse", 2}, {"VelocityChange", 3}};
     return t;
 }
 
@@ -19,13 +20,15 @@ std::string ConstraintName(int v) {
     if ((v & 126) == 126) return "FreezeAll";
     std::string out;
     auto add = [&](const char* part) { out += (out.empty() ? "" : "|") + std::string(part); };
-    if ((v & 14) == 14) add("FreezePosition");
+    if ((v & 14) == 14)
+        add("FreezePosition");
     else {
         if (v & 2) add("FreezePositionX");
         if (v & 4) add("FreezePositionY");
         if (v & 8) add("FreezePositionZ");
     }
-    if ((v & 112) == 112) add("FreezeRotation");
+    if ((v & 112) == 112)
+        add("FreezeRotation");
     else {
         if (v & 16) add("FreezeRotationX");
         if (v & 32) add("FreezeRotationY");
@@ -47,10 +50,18 @@ const EnumTable& DescribeEnum(RigidbodyConstraints) {
 
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pending_.acceleration += f / SafeMass(); break;
-        case ForceMode::Acceleration: pending_.acceleration += f; break;
-        case ForceMode::Impulse: pending_.deltaVelocity += f / SafeMass(); break;
-        case ForceMode::VelocityChange: pending_.deltaVelocity += f; break;
+        case ForceMode::Force:
+            pending_.acceleration += f / SafeMass();
+            break;
+        case ForceMode::Acceleration:
+            pending_.acceleration += f;
+            break;
+        case ForceMode::Impulse:
+            pending_.deltaVelocity += f / SafeMass();
+            break;
+        case ForceMode::VelocityChange:
+            pending_.deltaVelocity += f;
+            break;
     }
 }
 
@@ -60,10 +71,18 @@ void Rigidbody::AddRelativeForce(Vector3 f, ForceMode mode) {
 
 void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pending_.torque += t; break;
-        case ForceMode::Acceleration: pending_.angularAccel += t; break;
-        case ForceMode::Impulse: pending_.angularImpulse += t; break;
-        case ForceMode::VelocityChange: pending_.deltaAngular += t; break;
+        case ForceMode::Force:
+            pending_.torque += t;
+            break;
+        case ForceMode::Acceleration:
+            pending_.angularAccel += t;
+            break;
+        case ForceMode::Impulse:
+            pending_.angularImpulse += t;
+            break;
+        case ForceMode::VelocityChange:
+            pending_.deltaAngular += t;
+            break;
     }
 }
 
@@ -84,10 +103,18 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return transform().position() + transform().rotation() * centerOfMass;
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
-void Rigidbody::MovePosition(Vector3 p) { transform().SetPosition(p); }
-void Rigidbody::MoveRotation(Quaternion q) { transform().SetRotation(q); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
+void Rigidbody::MovePosition(Vector3 p) {
+    transform().SetPosition(p);
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+    transform().SetRotation(q);
+}
 
 void Rigidbody::StopMotion() {
     velocity = Vector3::zero();
@@ -114,11 +141,25 @@ void Rigidbody::OnDestroy() {
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& c) {
-    c.FIELD(mass).FIELD(drag).FIELD(angularDrag).FIELD(useGravity).FIELD(isKinematic)
-        .FIELD(constraints).FIELD(centerOfMass).FIELD(velocity).FIELD(angularVelocity)
-        .FIELD(maxAngularVelocity).METHOD(AddForce).METHOD(AddRelativeForce).METHOD(AddTorque)
-        .METHOD(AddRelativeTorque).METHOD(AddForceAtPosition).METHOD(GetPointVelocity)
-        .METHOD(MovePosition).METHOD(MoveRotation).METHOD(StopMotion);
+    c.FIELD(mass)
+        .FIELD(drag)
+        .FIELD(angularDrag)
+        .FIELD(useGravity)
+        .FIELD(isKinematic)
+        .FIELD(constraints)
+        .FIELD(centerOfMass)
+        .FIELD(velocity)
+        .FIELD(angularVelocity)
+        .FIELD(maxAngularVelocity)
+        .METHOD(AddForce)
+        .METHOD(AddRelativeForce)
+        .METHOD(AddTorque)
+        .METHOD(AddRelativeTorque)
+        .METHOD(AddForceAtPosition)
+        .METHOD(GetPointVelocity)
+        .METHOD(MovePosition)
+        .METHOD(MoveRotation)
+        .METHOD(StopMotion);
 }
 
 }  // namespace engine

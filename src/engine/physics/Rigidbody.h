@@ -42,7 +42,7 @@ constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
 /// the next body). Velocities are plain fields: what game code writes is what
 /// the next step starts from.
 class Rigidbody : public Component {
-public:
+  public:
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
@@ -85,17 +85,17 @@ public:
     /// What AddForce and friends gathered for the next step, in velocity terms
     /// where the mass is known now and as torque where inertia is needed.
     struct Pending {
-        Vector3 acceleration;     // dv/dt
-        Vector3 deltaVelocity;    // dv
-        Vector3 torque;           // needs the inertia tensor
-        Vector3 angularAccel;     // dw/dt
-        Vector3 angularImpulse;   // needs the inertia tensor
-        Vector3 deltaAngular;     // dw
+        Vector3 acceleration;    // dv/dt
+        Vector3 deltaVelocity;   // dv
+        Vector3 torque;          // needs the inertia tensor
+        Vector3 angularAccel;    // dw/dt
+        Vector3 angularImpulse;  // needs the inertia tensor
+        Vector3 deltaAngular;    // dw
     };
     /// Hands the gathered forces to the world and clears them.
     Pending TakePending();
 
-private:
+  private:
     friend class PhysicsWorld;
     float SafeMass() const { return mass > 1e-7f ? mass : 1e-7f; }
 

@@ -12,9 +12,13 @@ namespace {
 constexpr float kMinExtent = 0.001f;
 constexpr float kDefaultMargin = 0.04f;
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
-btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
+btVector3 Bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 }  // namespace
 
@@ -35,8 +39,7 @@ void ShapeFactory::Clear() {
     meshes_.clear();
 }
 
-btCollisionShape* ShapeFactory::Make(const ColliderShape& spec, Vector3 scale,
-                                     std::string& error) {
+btCollisionShape* ShapeFactory::Make(const ColliderShape& spec, Vector3 scale, std::string& error) {
     scale = Abs(scale);
     switch (spec.kind) {
         case ColliderShape::Kind::Box: {

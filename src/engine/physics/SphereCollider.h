@@ -5,7 +5,7 @@ namespace engine {
 
 /// A sphere of `radius` around `center` (scaled by the largest scale axis).
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
 
     ColliderShape shape() const override;

@@ -22,7 +22,10 @@ void JointSpring::Describe(TypeBuilder<JointSpring>& c) {
 }
 
 void WheelFrictionCurve::Describe(TypeBuilder<WheelFrictionCurve>& c) {
-    c.FIELD(extremumSlip).FIELD(extremumValue).FIELD(asymptoteSlip).FIELD(asymptoteValue)
+    c.FIELD(extremumSlip)
+        .FIELD(extremumValue)
+        .FIELD(asymptoteSlip)
+        .FIELD(asymptoteValue)
         .FIELD(stiffness);
 }
 
@@ -37,14 +40,16 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
     float extension = isGrounded ? hitDistance_ - radius : suspensionDistance;
     extension = Mathf::Clamp(extension, 0.0f, std::max(suspensionDistance, 0.0f));
     position = t.TransformPoint(center) - t.up() * extension;
-    rotation = t.rotation() * Quaternion::Euler(0, steerAngle, 0) *
-               Quaternion::Euler(spinDegrees_, 0, 0);
+    rotation =
+        t.rotation() * Quaternion::Euler(0, steerAngle, 0) * Quaternion::Euler(spinDegrees_, 0, 0);
 }
 
 void WheelCollider::Spin(float forwardSpeed, float dt) {
     float r = std::max(radius, 0.01f);
-    if (isGrounded) rpm = forwardSpeed / (2 * Mathf::PI * r) * 60;
-    else rpm *= 1.0f / (1.0f + dt * wheelDampingRate);
+    if (isGrounded)
+        rpm = forwardSpeed / (2 * Mathf::PI * r) * 60;
+    else
+        rpm *= 1.0f / (1.0f + dt * wheelDampingRate);
     spinDegrees_ = Mathf::Repeat(spinDegrees_ + rpm * 6 * dt, 360);
 }
 
@@ -56,8 +61,8 @@ void WheelCollider::Simulate(PhysicsWorld& world, Rigidbody& body, float dt, int
     const float travel = std::max(suspensionDistance, 1e-4f);
     const float reach = travel + r;
     RaycastHit ray;
-    isGrounded = world.Raycast(mount, -up, reach, ray, PhysicsWorld::kDefaultRaycastLayers,
-                               false, &body);
+    isGrounded =
+        world.Raycast(mount, -up, reach, ray, PhysicsWorld::kDefaultRaycastLayers, false, &body);
     if (!isGrounded) {
         hit_ = {};
         hitDistance_ = reach;
@@ -98,8 +103,10 @@ void WheelCollider::ApplyTyre(Rigidbody& body, float dt, float load, int wheelsO
     float share = body.mass / static_cast<float>(std::max(wheelsOnBody, 1));
     float r = std::max(radius, 0.01f);
 
-    float maxForward = std::max(forwardFriction.extremumValue * forwardFriction.stiffness, 0.0f) * load;
-    float maxSide = std::max(sidewaysFriction.extremumValue * sidewaysFriction.stiffness, 0.0f) * load;
+    float maxForward =
+        std::max(forwardFriction.extremumValue * forwardFriction.stiffness, 0.0f) * load;
+    float maxSide =
+        std::max(sidewaysFriction.extremumValue * sidewaysFriction.stiffness, 0.0f) * load;
     float drive = motorTorque / r;
     // A brake stops the wheel's share of the body but never drives it backwards.
     float stop = share * std::fabs(vf) / dt * kGripResponse;
@@ -115,10 +122,20 @@ void WheelCollider::ApplyTyre(Rigidbody& body, float dt, float load, int wheelsO
 }
 
 void WheelCollider::Describe(TypeBuilder<WheelCollider>& c) {
-    c.base<Collider>().FIELD(mass).FIELD(radius).FIELD(wheelDampingRate)
-        .FIELD(suspensionDistance).FIELD(forceAppPointDistance).FIELD(suspensionSpring)
-        .FIELD(forwardFriction).FIELD(sidewaysFriction).FIELD(motorTorque).FIELD(brakeTorque)
-        .FIELD(steerAngle).FIELD(isGrounded).FIELD(rpm);
+    c.base<Collider>()
+        .FIELD(mass)
+        .FIELD(radius)
+        .FIELD(wheelDampingRate)
+        .FIELD(suspensionDistance)
+        .FIELD(forceAppPointDistance)
+        .FIELD(suspensionSpring)
+        .FIELD(forwardFriction)
+        .FIELD(sidewaysFriction)
+        .FIELD(motorTorque)
+        .FIELD(brakeTorque)
+        .FIELD(steerAngle)
+        .FIELD(isGrounded)
+        .FIELD(rpm);
 }
 
 }  // namespace engine

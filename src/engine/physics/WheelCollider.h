@@ -41,7 +41,7 @@ struct WheelHit {
 /// A suspended ray wheel of the body above it: it casts down along its
 /// object's -up, pushes the body up with its spring and grips with its tyre.
 class WheelCollider : public Collider {
-public:
+  public:
     float mass = 20;
     float radius = 0.5f;
     float wheelDampingRate = 0.25f;
@@ -68,7 +68,7 @@ public:
 
     static void Describe(TypeBuilder<WheelCollider>& c);
 
-private:
+  private:
     void ApplyTyre(Rigidbody& body, float dt, float load, int wheelsOnBody);
     void Spin(float forwardSpeed, float dt);
 
