@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kMinExtent = 0.001f;
 constexpr float kDefaultMargin = 0.04f;
+constexpr float kHullMargin = 0.01f;
 
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -107,6 +108,8 @@ btCollisionShape* ShapeFactory::MakeHull(const ColliderShape& spec, Vector3 scal
     }
     auto hull = std::make_unique<btConvexHullShape>();
     for (Vector3 p : *spec.vertices) hull->addPoint(Bt(Vector3::Scale(p, scale)), false);
+    // The margin lies outside the points: keep it thin so a hull rests where its vertices are.
+    hull->setMargin(kHullMargin);
     hull->recalcLocalAabb();
     return Keep(std::move(hull));
 }

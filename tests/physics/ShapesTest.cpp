@@ -1,0 +1,53 @@
+#include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+
+namespace physicstest {
+namespace {
+
+using ShapesTest = PhysicsTest;
+
+// Every shape must rest where its geometry says, on the kilometres-wide water
+// box too: margins and precision loss show up as floating or sinking.
+TEST_F(ShapesTest, EachShapeRestsOnItsOwnSurface) {
+    StaticBox("Water", {0, -0.5f, 0}, {2000, 1, 2000});
+    struct Case {
+        const char* name;
+        float restY;
+        float tolerance;
+    };
+    std::vector<std::pair<Case, GameObject*>> cases;
+    auto add = [&](Case c, Vector3 at) {
+        GameObject* g = Object(c.name, at);
+        cases.push_back({c, g});
+        return g;
+    };
+    add({"Box", 0.5f, 0.01f}, {700, 2, -20})->AddComponent<BoxCollider>();
+    add({"Flat box", 0.05f, 0.01f}, {0, 1, 0})->AddComponent<BoxCollider>()->size = {2, 0.1f, 2};
+    add({"Scaled box", 1.5f, 0.01f}, {20, 4, 0})->AddComponent<BoxCollider>();
+    cases.back().second->transform().SetLocalScale({1, 3, 1});
+    add({"Sphere", 0.5f, 0.01f}, {-300, 2, 500})->AddComponent<SphereCollider>();
+    add({"Standing capsule", 1, 0.01f}, {3, 2, 7})->AddComponent<CapsuleCollider>();
+    auto* lying = add({"Lying capsule", 0.5f, 0.01f}, {9, 2, 7})->AddComponent<CapsuleCollider>();
+    lying->direction = 2;
+    auto* hull = add({"Convex hull", 0.5f, 0.015f}, {-50, 2, 20})->AddComponent<MeshCollider>();
+    hull->convex = true;
+    hull->SetMesh({{-0.5f, -0.5f, -0.5f},
+                   {0.5f, -0.5f, -0.5f},
+                   {0.5f, -0.5f, 0.5f},
+                   {-0.5f, -0.5f, 0.5f},
+                   {0, 0.5f, 0}},
+                  {});
+    for (auto& [c, g] : cases) {
+        // Round shapes would roll or topple; only their height is the point here.
+        g->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+    }
+    Steps(200);
+    for (auto& [c, g] : cases) {
+        EXPECT_NEAR(g->transform().position().y, c.restY, c.tolerance) << c.name;
+        EXPECT_LT(g->GetComponent<Rigidbody>()->velocity.magnitude(), 0.01f) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace physicstest
