@@ -27,21 +27,28 @@ engine::PhysicsWorld& World(ScriptSession& s) {
     return *w;
 }
 
-// The object's own collider (a trigger first when asked), else one below it:
-// craft carry their colliders on child objects.
+void Require(bool delivered, const GameObject& a, const GameObject& b) {
+    if (!delivered)
+        throw ScriptError("the colliders of " + a.path() + " and " + b.path() +
+                          " must both be enabled on active objects");
+}
+
+// The object's own enabled collider (a trigger first when asked), else one
+// below it: craft carry their colliders on child objects.
 Collider& ColliderOf(GameObject& o, bool preferTrigger) {
+    auto usable = [](const Collider* c) { return !c->isWheel() && c->isActiveAndEnabled(); };
     Collider* found = nullptr;
     for (Collider* c : o.GetComponents<Collider>()) {
-        if (c->isWheel()) continue;
+        if (!usable(c)) continue;
         if (!found || (preferTrigger && c->isTrigger && !found->isTrigger)) found = c;
     }
     if (!found)
-        for (Collider* c : o.GetComponentsInChildren<Collider>(true))
-            if (!c->isWheel()) {
+        for (Collider* c : o.GetComponentsInChildren<Collider>())
+            if (usable(c)) {
                 found = c;
                 break;
             }
-    if (!found) throw ScriptError(o.path() + " has no collider");
+    if (!found) throw ScriptError(o.path() + " has no enabled collider");
     return *found;
 }
 
@@ -60,9 +67,10 @@ float Number(const ScriptArgs& a, size_t i) {
 
 void Trigger(ScriptSession& s, const ScriptArgs& a, bool enter) {
     a.RequireCount(2);
-    Collider& other = ColliderOf(s.RequireObject(a[0]), false);
-    Collider& trigger = ColliderOf(s.RequireObject(a[1]), true);
-    World(s).InjectTrigger(enter, other, trigger);
+    GameObject& first = s.RequireObject(a[0]);
+    GameObject& second = s.RequireObject(a[1]);
+    Require(World(s).InjectTrigger(enter, ColliderOf(first, false), ColliderOf(second, true)),
+            first, second);
 }
 
 void Collide(ScriptSession& s, const ScriptArgs& a) {
@@ -82,13 +90,17 @@ void Collide(ScriptSession& s, const ScriptArgs& a) {
         else
             a.Fail("unexpected \"" + a.text(i) + "\"");
     }
-    World(s).InjectContact(ColliderOf(first, false), ColliderOf(second, false), point, normal);
+    Require(
+        World(s).InjectContact(ColliderOf(first, false), ColliderOf(second, false), point, normal),
+        first, second);
 }
 
 void CollideEnd(ScriptSession& s, const ScriptArgs& a) {
     a.RequireCount(2);
-    World(s).EndContact(ColliderOf(s.RequireObject(a[0]), false),
-                        ColliderOf(s.RequireObject(a[1]), false));
+    GameObject& first = s.RequireObject(a[0]);
+    GameObject& second = s.RequireObject(a[1]);
+    Require(World(s).EndContact(ColliderOf(first, false), ColliderOf(second, false)), first,
+            second);
 }
 
 void Place(GameObject& o, Vector3 p, engine::Quaternion q) {

@@ -115,6 +115,13 @@ TEST_F(ContactsTest, ScriptedEventsArriveAtOnceAndHoldUntilReleased) {
     world->EndContact(cb, ca);
     EXPECT_EQ(pa->Count("CollisionExit:B"), 1);
     EXPECT_EQ(pb->Count("CollisionExit:A"), 1);
+
+    // A collider that is not in the world cannot take part.
+    b->SetActive(false);
+    size_t before = pa->events.size();
+    EXPECT_FALSE(world->InjectTrigger(true, ca, cb));
+    EXPECT_FALSE(world->InjectContact(ca, cb, {}, {0, 1, 0}));
+    EXPECT_EQ(pa->events.size(), before);
 }
 
 TEST_F(ContactsTest, ScriptedEventsReachABodySpawnedThisFrame) {

@@ -84,20 +84,23 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return bullet_->Raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers, ignore);
 }
 
-void PhysicsWorld::InjectTrigger(bool enter, Collider& other, Collider& trigger) {
+bool PhysicsWorld::InjectTrigger(bool enter, Collider& other, Collider& trigger) {
+    if (other.world_ != this || trigger.world_ != this) return false;
     Sync();  // a collider spawned this frame must know its body to reach it
     if (!enter) {
         contacts_->Release(other, trigger, true);
-        return;
+        return true;
     }
     ContactSample s;
     s.a = &other;
     s.b = &trigger;
     s.trigger = true;
     contacts_->Hold(std::move(s));
+    return true;
 }
 
-void PhysicsWorld::InjectContact(Collider& a, Collider& b, Vector3 point, Vector3 normal) {
+bool PhysicsWorld::InjectContact(Collider& a, Collider& b, Vector3 point, Vector3 normal) {
+    if (a.world_ != this || b.world_ != this) return false;
     Sync();
     ContactSample s;
     s.a = &a;
@@ -105,10 +108,13 @@ void PhysicsWorld::InjectContact(Collider& a, Collider& b, Vector3 point, Vector
     s.points.push_back({point, normal.normalized(), 0, &a, &b});
     s.relativeVelocity = VelocityOf(b) - VelocityOf(a);
     contacts_->Hold(std::move(s));
+    return true;
 }
 
-void PhysicsWorld::EndContact(Collider& a, Collider& b) {
+bool PhysicsWorld::EndContact(Collider& a, Collider& b) {
+    if (a.world_ != this || b.world_ != this) return false;
     contacts_->Release(a, b, false);
+    return true;
 }
 
 }  // namespace engine

@@ -46,11 +46,12 @@ class PhysicsWorld : public EngineService {
                  const Rigidbody* ignore = nullptr);
 
     // Scripted events, delivered at once as a step would deliver them.
+    // Both colliders must be in this world (enabled, on active objects); false otherwise.
     /// `other` enters (or leaves) trigger `trigger`; both sides get their callbacks.
-    void InjectTrigger(bool enter, Collider& other, Collider& trigger);
+    bool InjectTrigger(bool enter, Collider& other, Collider& trigger);
     /// A contact between two colliders held until EndContact; `normal` points toward `a`.
-    void InjectContact(Collider& a, Collider& b, Vector3 point, Vector3 normal);
-    void EndContact(Collider& a, Collider& b);
+    bool InjectContact(Collider& a, Collider& b, Vector3 point, Vector3 normal);
+    bool EndContact(Collider& a, Collider& b);
 
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
