@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "kit/KitControls.h"
+#include "kit/SteeringWheel.h"
+#include "kit/TouchButton.h"
+#include "kit/VehicleController.h"
+#include "kit/VehicleSettings.h"
+
+namespace kittest {
+namespace {
+
+using namespace engine;
+using namespace kit;
+
+// The kit's HUD scene with the real pointer routing: fingers on the buttons
+// and on the wheel reach the kit's controls and, through them, the craft.
+class HudRoutingTest : public ::testing::Test {
+  protected:
+    HudRoutingTest() {
+        EngineOptions o;
+        o.build = "";
+        engine = app::CreateGameEngine(o);
+        engine->LoadSceneFile(std::string(WR_SOURCE_DIR) + "/tests/scenes/kit_loop.json");
+        engine->ApplyPendingSceneLoad();
+        events = engine->service<EventSystem>();
+    }
+    void Pointer(PointerEvent::Type type, Vector2 at, int id = 1) {
+        events->Dispatch({type, id, at});
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) engine->Step();
+    }
+
+    std::unique_ptr<Engine> engine;
+    EventSystem* events = nullptr;
+};
+
+TEST_F(HudRoutingTest, TwoFingersHoldGasAndHandbrakeTogether) {
+    ASSERT_TRUE(events);
+    GameObject* gas = engine->FindObject("HudCanvas/Controller Buttons/Gas");
+    GameObject* hand = engine->FindObject("HudCanvas/Controller Buttons/Handbrake");
+    ASSERT_TRUE(gas && hand);
+    Pointer(PointerEvent::Type::Down, events->ScreenCenterOf(*gas), 1);
+    Pointer(PointerEvent::Type::Down, events->ScreenCenterOf(*hand), 2);
+    Run(3);
+    auto* vc = engine->FindObject("Player")->GetComponent<VehicleController>();
+    EXPECT_EQ(vc->gasInput, 1);
+    EXPECT_EQ(vc->handbrakeInput, 1);
+    Pointer(PointerEvent::Type::Up, events->ScreenCenterOf(*gas), 1);
+    Run(3);
+    EXPECT_EQ(vc->gasInput, 0);
+    EXPECT_EQ(vc->handbrakeInput, 1);
+    EXPECT_TRUE(hand->GetComponent<TouchButton>()->pressing);
+}
+
+TEST_F(HudRoutingTest, DraggingTheWheelRoundSteersTheCraft) {
+    ASSERT_TRUE(events);
+    VehicleSettings::useSteeringWheel = true;
+    GameObject* panel = engine->FindObject("HudCanvas/SteeringWheelPanel");
+    auto* wheel = panel->GetComponent<SteeringWheel>();
+    Vector2 c = events->ScreenCenterOf(*panel);
+    Pointer(PointerEvent::Type::Down, c + Vector2{0, 80});
+    // A quarter turn clockwise through two moves: up, up-right, right.
+    Pointer(PointerEvent::Type::Move, c + Vector2{56.57f, 56.57f});
+    Pointer(PointerEvent::Type::Move, c + Vector2{80, 0});
+    Run(3);
+    EXPECT_NEAR(wheel->wheelAngle, 90, 0.1f);
+    EXPECT_GT(wheel->input, 0);
+    EXPECT_EQ(SteeringWheel::riderPose, 3);
+    auto* vc = engine->FindObject("Player")->GetComponent<VehicleController>();
+    EXPECT_NEAR(vc->steerInput, wheel->input, 1e-6f);
+    Pointer(PointerEvent::Type::Up, c + Vector2{80, 0});
+    Run(60);
+    EXPECT_EQ(wheel->input, 0) << "back to the centre once let go";
+}
+
+}  // namespace
+}  // namespace kittest
