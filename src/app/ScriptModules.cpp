@@ -3,6 +3,8 @@
 #include "app/AudioChecks.h"
 #include "app/CheckCommands.h"
 #include "app/InputCommands.h"
+#include "app/KitCommands.h"
+#include "app/PhysicsCommands.h"
 #include "app/PrintCommands.h"
 #include "app/RecordChecks.h"
 #include "app/RunCommands.h"
@@ -25,6 +27,8 @@ void RegisterScriptModules(ScriptRegistry& r) {
     RegisterTransformFields(r);
     RegisterUiScripting(r);
     RegisterAudioChecks(r);
+    RegisterPhysicsCommands(r);
+    RegisterKitCommands(r);
 }
 
 const ScriptRegistry& DefaultScriptRegistry() {
