@@ -6,7 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/ManifoldReader.h"
+#include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -44,129 +47,21 @@ btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstr
 
 }  // namespace
 
-struct BulletScene::Proxy {
-    enum class Role { Body, Static, Trigger };
-    Role role = Role::Static;
-    Rigidbody* body = nullptr;  // Body: itself; Trigger: the body it follows, if any
-    Collider* collider = nullptr;
-    std::vector<Collider*> children;  // Body: its solid colliders, ids ascending
-    std::vector<Collider*> compound;  // compound child index to collider
-    std::vector<uint64_t> childRel;
-    std::vector<ColliderShape> childSpecs;
-    std::vector<Vector3> childScales;
-    std::vector<WheelCollider*> wheels;
-    ShapeFactory shapes;
-    btCollisionShape* shape = nullptr;
-    std::unique_ptr<btCollisionObject> object;
-    btRigidBody* rigid = nullptr;
-    uint64_t seenVersion = 0;
-    int layer = 0;
-    bool kinematic = false;
-    bool inWorld = false;
-    ColliderShape spec;
-    Vector3 scale;
-    float mass = -1;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    Vector3 com;
-    Vector3 preVelocity;
-
-    bool dynamic() const { return role == Role::Body && !kinematic; }
-    Collider* ColliderAt(int index) const {
-        if (role != Role::Body) return collider;
-        if (index >= 0 && index < static_cast<int>(compound.size())) return compound[index];
-        return compound.size() == 1 ? compound[0] : nullptr;
-    }
-};
-
-namespace {
-BulletScene::Proxy* ProxyOf(const btCollisionObject* o) {
-    return o ? static_cast<BulletScene::Proxy*>(o->getUserPointer()) : nullptr;
-}
-BulletScene::Proxy* ProxyOf(const btBroadphaseProxy* bp) {
-    return ProxyOf(static_cast<const btCollisionObject*>(bp->m_clientObject));
-}
-}  // namespace
-
 // Pairs worth a narrow-phase test: something moves, the layers collide, and
 // the two are not parts of one body.
 struct BulletScene::Filter : btOverlapFilterCallback {
     explicit Filter(const CollisionMatrix& m) : matrix(m) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        Proxy* pa = ProxyOf(a);
-        Proxy* pb = ProxyOf(b);
+        PhysicsProxy* pa = ProxyOf(a);
+        PhysicsProxy* pb = ProxyOf(b);
         if (!pa || !pb) return false;
         if (pa->body && pa->body == pb->body) return false;
-        bool trigger = pa->role == Proxy::Role::Trigger || pb->role == Proxy::Role::Trigger;
+        bool trigger =
+            pa->role == PhysicsProxy::Role::Trigger || pb->role == PhysicsProxy::Role::Trigger;
         bool moving = pa->dynamic() || pb->dynamic() || (trigger && (pa->body || pb->body));
         return moving && matrix.Collide(pa->layer, pb->layer);
     }
     const CollisionMatrix& matrix;
-};
-
-struct BulletScene::RayFilter : btCollisionWorld::ClosestRayResultCallback {
-    RayFilter(const btVector3& from, const btVector3& to, int32_t m, bool t, const Rigidbody* i)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
-    bool needsCollision(btBroadphaseProxy* bp) const override {
-        Proxy* p = ProxyOf(bp);
-        if (!p || (ignore && p->body == ignore)) return false;
-        if (!triggers && p->role == Proxy::Role::Trigger) return false;
-        if (p->role != Proxy::Role::Body && p->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            // Bullet's convex ray cast loses about 1e-4 of a shape's size: on
-            // a water box kilometres wide that is a bumpy surface. Boxes get an
-            // exact slab test instead.
-            const_cast<RayFilter*>(this)->HitBox(*p);
-            return false;
-        }
-        return true;
-    }
-    void HitBox(Proxy& p) {
-        const btTransform& t = p.object->getWorldTransform();
-        btVector3 half = static_cast<btBoxShape*>(p.shape)->getHalfExtentsWithMargin();
-        btVector3 from = t.invXform(m_rayFromWorld);
-        btVector3 dir = t.getBasis().transpose() * (m_rayToWorld - m_rayFromWorld);
-        float enter = 0, leave = 1;
-        int axis = -1;
-        float sign = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (std::fabs(dir[i]) < 1e-12f) {
-                if (std::fabs(from[i]) > half[i]) return;
-                continue;
-            }
-            float a = (-half[i] - from[i]) / dir[i];
-            float b = (half[i] - from[i]) / dir[i];
-            float s = -1;
-            if (a > b) std::swap(a, b), s = 1;
-            if (a > enter) enter = a, axis = i, sign = s;
-            leave = std::min(leave, b);
-            if (enter > leave) return;
-        }
-        // A ray starting inside the box does not hit it.
-        if (axis < 0 || enter >= m_closestHitFraction) return;
-        Collider* c = p.collider;
-        if (!(static_cast<uint32_t>(mask) & (1u << (c->gameObject().layer() & 31)))) return;
-        btVector3 n(0, 0, 0);
-        n[axis] = sign;
-        m_closestHitFraction = enter;
-        m_collisionObject = p.object.get();
-        m_hitNormalWorld = t.getBasis() * n;
-        m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, enter);
-        collider = c;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        Proxy* p = ProxyOf(r.m_collisionObject);
-        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = p ? p->ColliderAt(index) : nullptr;
-        // Rays starting inside a collider do not hit it.
-        if (!c || r.m_hitFraction <= 0 || (c->isTrigger && !triggers) ||
-            !(static_cast<uint32_t>(mask) & (1u << (c->gameObject().layer() & 31))))
-            return m_closestHitFraction;
-        collider = c;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-    int32_t mask;
-    bool triggers;
-    const Rigidbody* ignore;
-    Collider* collider = nullptr;
 };
 
 BulletScene::BulletScene(Engine& engine, const CollisionMatrix& matrix)
@@ -191,8 +86,8 @@ BulletScene::~BulletScene() {
 // --- registration ----------------------------------------------------------
 
 void BulletScene::AddBody(Rigidbody& body) {
-    auto p = std::make_unique<Proxy>();
-    p->role = Proxy::Role::Body;
+    auto p = std::make_unique<PhysicsProxy>();
+    p->role = PhysicsProxy::Role::Body;
     p->body = &body;
     p->shape = p->shapes.MakeCompound();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, p->shape, btVector3(1, 1, 1));
@@ -287,7 +182,7 @@ void BulletScene::Rebuild() {
     std::unordered_map<Rigidbody*, std::vector<WheelCollider*>> wheels;
     AssignOwners(solids, wheels);
     for (Rigidbody* b : bodies_) {
-        Proxy& p = *bodyProxies_[b];
+        PhysicsProxy& p = *bodyProxies_[b];
         p.wheels = wheels[b];
         if (solids[b] != p.children || !p.inWorld) BuildCompound(p, solids[b]);
     }
@@ -295,7 +190,7 @@ void BulletScene::Rebuild() {
         bool own = !c->isWheel() && (c->isTrigger || !c->attached_);
         auto it = colliderProxies_.find(c);
         bool fits = it != colliderProxies_.end() && it->second->body == c->attached_ &&
-                    (it->second->role == Proxy::Role::Trigger) == c->isTrigger;
+                    (it->second->role == PhysicsProxy::Role::Trigger) == c->isTrigger;
         if (it != colliderProxies_.end() && (!own || !fits)) {
             RemoveFromWorld(*it->second);
             colliderProxies_.erase(it);
@@ -308,9 +203,9 @@ void BulletScene::Rebuild() {
     structureDirty_ = false;
 }
 
-std::unique_ptr<BulletScene::Proxy> BulletScene::MakeColliderProxy(Collider& c) {
-    auto p = std::make_unique<Proxy>();
-    p->role = c.isTrigger ? Proxy::Role::Trigger : Proxy::Role::Static;
+std::unique_ptr<PhysicsProxy> BulletScene::MakeColliderProxy(Collider& c) {
+    auto p = std::make_unique<PhysicsProxy>();
+    p->role = c.isTrigger ? PhysicsProxy::Role::Trigger : PhysicsProxy::Role::Static;
     p->collider = &c;
     p->body = c.attached_;
     p->spec = c.shape();
@@ -337,7 +232,7 @@ std::unique_ptr<BulletScene::Proxy> BulletScene::MakeColliderProxy(Collider& c) 
     return p;
 }
 
-void BulletScene::BuildCompound(Proxy& p, std::vector<Collider*> children) {
+void BulletScene::BuildCompound(PhysicsProxy& p, std::vector<Collider*> children) {
     RemoveFromWorld(p);
     p.shapes.Clear();
     auto* compound = p.shapes.MakeCompound();
@@ -379,7 +274,7 @@ void BulletScene::BuildCompound(Proxy& p, std::vector<Collider*> children) {
     AddToWorld(p);
 }
 
-bool BulletScene::CompoundStale(const Proxy& p) const {
+bool BulletScene::CompoundStale(const PhysicsProxy& p) const {
     const Transform& bt = p.body->transform();
     if (p.com != p.body->centerOfMass) return true;
     for (size_t i = 0; i < p.children.size(); ++i) {
@@ -402,7 +297,7 @@ void BulletScene::Sync() {
 void BulletScene::SyncColliderProxy(Collider& c) {
     auto it = colliderProxies_.find(&c);
     if (it == colliderProxies_.end()) return;
-    Proxy& p = *it->second;
+    PhysicsProxy& p = *it->second;
     ColliderShape spec = c.shape();
     if (!(spec == p.spec) || c.transform().lossyScale() != p.scale) {
         RemoveFromWorld(p);
@@ -423,13 +318,13 @@ void BulletScene::SyncColliderProxy(Collider& c) {
     }
 }
 
-btTransform BulletScene::BodyPose(const Proxy& p) const {
+btTransform BulletScene::BodyPose(const PhysicsProxy& p) const {
     const Transform& t = p.body->transform();
     Quaternion r = t.rotation();
     return Pose(t.position() + r * p.com, r);
 }
 
-void BulletScene::ApplyBodyFields(Proxy& p) {
+void BulletScene::ApplyBodyFields(PhysicsProxy& p) {
     Rigidbody& rb = *p.body;
     bool refilter = rb.isKinematic != p.kinematic || rb.gameObject().layer() != p.layer;
     if (refilter) RemoveFromWorld(p);
@@ -467,7 +362,7 @@ void BulletScene::ApplyBodyFields(Proxy& p) {
     if (refilter) AddToWorld(p);
 }
 
-void BulletScene::SyncBody(Proxy& p) {
+void BulletScene::SyncBody(PhysicsProxy& p) {
     if (CompoundStale(p)) BuildCompound(p, p.children);
     if (p.body->mass != p.mass || p.body->isKinematic != p.kinematic ||
         p.body->constraints != p.constraints || p.body->gameObject().layer() != p.layer)
@@ -485,7 +380,7 @@ void BulletScene::SyncBody(Proxy& p) {
     }
 }
 
-void BulletScene::AddToWorld(Proxy& p) {
+void BulletScene::AddToWorld(PhysicsProxy& p) {
     if (p.inWorld || !p.object) return;
     if (p.rigid)
         world_->addRigidBody(p.rigid, 1, -1);
@@ -494,7 +389,7 @@ void BulletScene::AddToWorld(Proxy& p) {
     p.inWorld = true;
 }
 
-void BulletScene::RemoveFromWorld(Proxy& p) {
+void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
     if (!p.inWorld) return;
     if (p.rigid)
         world_->removeRigidBody(p.rigid);
@@ -507,7 +402,7 @@ void BulletScene::RemoveFromWorld(Proxy& p) {
 
 void BulletScene::SimulateWheels(PhysicsWorld& world, float dt) {
     for (Rigidbody* b : bodies_) {
-        Proxy& p = *bodyProxies_[b];
+        PhysicsProxy& p = *bodyProxies_[b];
         if (p.kinematic || p.wheels.empty()) continue;
         int n = static_cast<int>(p.wheels.size());
         for (WheelCollider* w : p.wheels)
@@ -515,7 +410,7 @@ void BulletScene::SimulateWheels(PhysicsWorld& world, float dt) {
     }
 }
 
-void BulletScene::Integrate(Proxy& p, float dt, Vector3 gravity) {
+void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     Rigidbody& rb = *p.body;
     Rigidbody::Pending f = rb.TakePending();
     if (p.kinematic) return;
@@ -544,7 +439,7 @@ void BulletScene::Step(float dt, Vector3 gravity) {
 
 void BulletScene::WriteBack() {
     for (Rigidbody* b : bodies_) {
-        Proxy& p = *bodyProxies_[b];
+        PhysicsProxy& p = *bodyProxies_[b];
         if (p.kinematic) continue;
         const btTransform& t = p.rigid->getCenterOfMassTransform();
         Quaternion r = Wr(t.getRotation());
@@ -555,8 +450,8 @@ void BulletScene::WriteBack() {
     }
 }
 
-Vector3 BulletScene::PreStepVelocity(const Proxy& p) const {
-    if (p.role == Proxy::Role::Body) return p.preVelocity;
+Vector3 BulletScene::PreStepVelocity(const PhysicsProxy& p) const {
+    if (p.role == PhysicsProxy::Role::Body) return p.preVelocity;
     if (p.body) {
         auto it = bodyProxies_.find(p.body);
         if (it != bodyProxies_.end()) return it->second->preVelocity;
@@ -565,34 +460,8 @@ Vector3 BulletScene::PreStepVelocity(const Proxy& p) const {
 }
 
 void BulletScene::CollectContacts(ContactTracker& out) const {
-    const int n = dispatcher_->getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const Proxy* p0 = ProxyOf(m->getBody0());
-        const Proxy* p1 = ProxyOf(m->getBody1());
-        if (!p0 || !p1) continue;
-        std::vector<ContactSample> samples;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            Collider* c0 = p0->ColliderAt(pt.m_index0);
-            Collider* c1 = p1->ColliderAt(pt.m_index1);
-            if (!c0 || !c1) continue;
-            bool trigger = c0->isTrigger || c1->isTrigger;
-            if (trigger ? pt.getDistance() > 0 : !(p0->dynamic() || p1->dynamic())) continue;
-            auto s = std::find_if(samples.begin(), samples.end(),
-                                  [&](const ContactSample& x) { return x.a == c0 && x.b == c1; });
-            if (s == samples.end()) {
-                samples.push_back(
-                    {c0, c1, trigger, {}, {}, PreStepVelocity(*p1) - PreStepVelocity(*p0)});
-                s = samples.end() - 1;
-            }
-            Vector3 normal = Wr(pt.m_normalWorldOnB);  // from body 1 toward body 0
-            Vector3 mid = (Wr(pt.getPositionWorldOnA()) + Wr(pt.getPositionWorldOnB())) * 0.5f;
-            s->points.push_back({mid, normal, pt.getDistance(), c0, c1});
-            s->impulse += normal * pt.getAppliedImpulse();
-        }
-        for (ContactSample& s : samples) out.Report(std::move(s));
-    }
+    ManifoldReader::Report(
+        *dispatcher_, [this](const PhysicsProxy& p) { return PreStepVelocity(p); }, out);
 }
 
 bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
@@ -602,7 +471,7 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     maxDistance = std::min(maxDistance, 1.0e5f);
     btVector3 from = Bt(origin);
     btVector3 to = Bt(origin + dir * maxDistance);
-    RayFilter cb(from, to, layerMask, hitTriggers, ignore);
+    RayQuery cb(from, to, layerMask, hitTriggers, ignore);
     world_->rayTest(from, to, cb);
     if (!cb.hasHit() || !cb.collider) return false;
     hit.point = Wr(cb.m_hitPointWorld);

@@ -19,6 +19,7 @@ class GameObject;
 class Rigidbody;
 class Scene;
 class WheelCollider;
+struct PhysicsProxy;
 
 /// The Bullet side of the physics world: one collision object per body
 /// (a compound of its solid colliders) and one per static collider or
@@ -50,11 +51,9 @@ class BulletScene {
                  int32_t layerMask, bool hitTriggers, const Rigidbody* ignore);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
-    struct Proxy;
-
   private:
     struct Filter;
-    struct RayFilter;
+    using Proxy = PhysicsProxy;
 
     void Rebuild();
     bool StructureChanged() const;
