@@ -209,7 +209,7 @@ Value ToValue(const T& v) {
 }
 
 template <class T>
-T FromValue(const Value& v) {
+std::decay_t<T> FromValue(const Value& v) {
     using D = std::decay_t<T>;
     if constexpr (std::is_same_v<D, bool>) {
         if (auto* b = std::get_if<bool>(&v)) return *b;

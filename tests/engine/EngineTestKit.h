@@ -43,6 +43,7 @@ public:
         Note("Bump");
     }
     void Add(int32_t n) { count += n; }
+    void Rename(const std::string& to) { label = to; }
     Routine Ticker() {
         for (;;) {
             co_await WaitSeconds{1.0f};
@@ -53,7 +54,7 @@ public:
 
     static void Describe(TypeBuilder<Probe>& c) {
         c.FIELD(label).FIELD(count).FIELD(speed).FIELD(flag).FIELD(offset).FIELD(tint).FIELD(other)
-            .FIELD(peer).FIELD(items).METHOD(Bump).METHOD(Add).METHOD(Ticker).METHOD(Summary);
+            .FIELD(peer).FIELD(items).METHOD(Bump).METHOD(Add).METHOD(Ticker).METHOD(Summary).METHOD(Rename);
     }
 };
 

@@ -144,3 +144,22 @@ TEST_F(LifecycleTest, LookupsByPathTagAndTypeInHierarchyOrder) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Reflection, OperationsAreCalledByNameWithArgumentsOfTheirKinds) {
+    RegisterTestTypes();
+    TempAssets assets;
+    Engine engine{OptionsFor(assets)};
+    Probe* p = engine.scene().CreateObject("o")->AddComponent<Probe>();
+    const TypeInfo* type = TypeRegistry::Global().Find("Probe");
+    ASSERT_NE(type, nullptr);
+    std::vector<Value> args{std::string("renamed")};
+    type->FindMethod("Rename")->call(*p, args);
+    EXPECT_EQ(p->label, "renamed");
+    args = {int32_t{4}};
+    type->FindMethod("Add")->call(*p, args);
+    EXPECT_EQ(std::get<std::string>(type->FindMethod("Summary")->call(*p, {})), "renamed=4");
+    EXPECT_EQ(type->FindMethod("Rename")->params[0]->kind, Kind::String);
+    EXPECT_TRUE(type->FindMethod("Ticker")->returnsRoutine);
+}
+}  // namespace
