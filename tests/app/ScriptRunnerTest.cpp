@@ -1,4 +1,8 @@
 #include "ScriptFixture.h"
+#include "app/CheckCommands.h"
+#include "app/RunCommands.h"
+#include "app/ScriptRegistry.h"
+#include "app/SetupCommands.h"
 
 namespace {
 
@@ -64,10 +68,6 @@ TEST_F(ScriptRunnerTest, BadLinesAreErrorsThatSayWhy) {
     const BadLine cases[] = {
         {true, "frobnicate", "unknown command \"frobnicate\""},
         {true, "\"frames\" 1", "unknown command \"frames\""},
-        {true, "teleport @Counter 0 0 0", "\"teleport\" is not available in this build"},
-        {true, "screenshot a.png", "\"screenshot\" is not available in this build"},
-        {true, "expect consent == true", "the check \"consent\" is not available in this build"},
-        {true, "expect ads == \"\"", "the check \"ads\" is not available in this build"},
         {true, "key press Escape", "bad form of \"key\" (usage: key down NAME"},
         {true, "frames -1", "whole number from 0"},
         {true, "frames", "missing argument (usage: frames N)"},
@@ -132,6 +132,28 @@ TEST_F(ScriptRunnerTest, BadLinesAreErrorsThatSayWhy) {
         EXPECT_EQ(err.str().find(file + ":2: "), 0u) << c.line << "\n" << Printed();
         EXPECT_NE(err.str().find(c.why), std::string::npos) << c.line << "\n" << Printed();
         EXPECT_EQ(out.str(), "0 passed, 0 failed\n") << c.line;
+    }
+}
+
+// A documented command that no module of this build provides is an error that says so.
+TEST_F(ScriptRunnerTest, DocumentedCommandsWithoutTheirModuleAreNotAvailable) {
+    app::ScriptRegistry core;
+    app::RegisterSetupCommands(core);
+    app::RegisterRunCommands(core);
+    app::RegisterCheckCommands(core);
+    const BadLine cases[] = {
+        {false, "teleport @Counter 0 0 0", "\"teleport\" is not available in this build"},
+        {false, "screenshot a.png", "\"screenshot\" is not available in this build"},
+        {false, "expect consent == true", "the check \"consent\" is not available in this build"},
+        {false, "expect ads == \"\"", "the check \"ads\" is not available in this build"},
+    };
+    for (const BadLine& c : cases) {
+        std::string file = Write("bad.scenario", std::string("frames 0\n") + c.line + "\n");
+        out.str("");
+        err.str("");
+        EXPECT_EQ(app::ScriptRunner(core, {}, out, err).Run({file}), 2) << c.line;
+        EXPECT_EQ(err.str().find(file + ":2: "), 0u) << c.line << "\n" << Printed();
+        EXPECT_NE(err.str().find(c.why), std::string::npos) << c.line << "\n" << Printed();
     }
 }
 
