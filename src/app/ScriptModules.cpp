@@ -1,5 +1,6 @@
 #include "app/ScriptModules.h"
 
+#include "app/AdsChecks.h"
 #include "app/AudioChecks.h"
 #include "app/CheckCommands.h"
 #include "app/InputCommands.h"
@@ -27,6 +28,7 @@ void RegisterScriptModules(ScriptRegistry& r) {
     RegisterTransformFields(r);
     RegisterUiScripting(r);
     RegisterAudioChecks(r);
+    RegisterAdsChecks(r);
     RegisterPhysicsCommands(r);
     RegisterKitCommands(r);
 }

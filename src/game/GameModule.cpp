@@ -1,6 +1,14 @@
 #include "game/GameModule.h"
 
+#include "game/ads/AdsTypes.h"
+#include "game/menu/MenuTypes.h"
+
 namespace game {
-void RegisterGameTypes() {}
-void AddGameServices(engine::Engine&) {}
+void RegisterGameTypes() {
+    RegisterAdsTypes();
+    RegisterMenuTypes();
+}
+void AddGameServices(engine::Engine& engine) {
+    AddAdsServices(engine);
+}
 }  // namespace game

@@ -1,0 +1,24 @@
+#include "adsdk/AdsSdkModule.h"
+
+#include "adsdk/AdNetwork.h"
+#include "adsdk/InterstitialAd.h"
+#include "adsdk/RewardBasedVideoAd.h"
+#include "engine/Engine.h"
+#include "engine/TypeRegistry.h"
+
+namespace adsdk {
+
+void RegisterAdsSdkTypes() {
+    engine::TypeRegistry& r = engine::TypeRegistry::Global();
+    r.Add<FullScreenAd>("FullScreenAd");
+    r.Add<RewardBasedVideoAd>("RewardBasedVideoAd");
+    r.Add<InterstitialAd>("InterstitialAd");
+}
+
+void AddAdsSdkServices(engine::Engine& engine) {
+    if (AdNetwork::Find(engine)) return;
+    engine.AddService(
+        std::make_unique<AdNetwork>(engine, engine.options().assetsDir / "ads" / "catalogue.json"));
+}
+
+}  // namespace adsdk

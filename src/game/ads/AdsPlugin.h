@@ -1,0 +1,45 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "adsdk/AdNetwork.h"
+#include "engine/Component.h"
+#include "engine/TypeBuilder.h"
+
+namespace adsdk {
+class InterstitialAd;
+}
+
+namespace game {
+
+/// The ad service wrapper: the one object through which the game asks for
+/// ads, found or created on first access and kept across scene changes. Its
+/// operations return at once and never fail towards the caller; they do
+/// nothing unless "RemoteConfigCheck" reads 1, but every call is recorded.
+class AdsPlugin : public engine::Component {
+  public:
+    /// The engine's wrapper, found or created on first access.
+    static AdsPlugin& Instance(engine::Engine& engine);
+
+    /// Starts loading a full-screen ad for the unit unless one is loaded or on its way.
+    void requestInterstitialPreLoadAd(std::string adUnit);
+    /// Shows the unit's full-screen ad if one has finished loading.
+    void showInterstitialPreLoadAd(std::string adUnit);
+
+    /// The wrapper's record: its own calls and the SDK's rewarded-video calls, in order.
+    static std::vector<adsdk::AdCall> Record(engine::Engine& engine);
+    /// Starts the record afresh.
+    static void ClearRecord(engine::Engine& engine);
+
+    static void Describe(engine::TypeBuilder<AdsPlugin>& c);
+
+  private:
+    void Note(const char* op, const std::string& arg) const;
+    bool AdsAllowed() const;
+    adsdk::InterstitialAd& AdFor(const std::string& adUnit);
+
+    std::map<std::string, engine::Ptr<adsdk::InterstitialAd>> interstitials_;
+};
+
+}  // namespace game

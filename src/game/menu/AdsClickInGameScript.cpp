@@ -1,0 +1,15 @@
+#include "game/menu/AdsClickInGameScript.h"
+
+#include "engine/Engine.h"
+
+namespace game {
+
+void AdsClickInGameScript::OpenGameOnClick() {
+    engine().device().OpenURL(ClickAds);
+}
+
+void AdsClickInGameScript::Describe(engine::TypeBuilder<AdsClickInGameScript>& c) {
+    c.FIELD(ClickAds).METHOD(OpenGameOnClick);
+}
+
+}  // namespace game
