@@ -135,9 +135,10 @@ def menu_panel():
                (150, 64), GREY, 22),
         button("Privacy", "Privacy", "隐私", [call("privacy")], (550, -300), (130, 64), GREY, 24),
         button("Leaderboard", "Leaderboard", "排行榜", [call("ShowLeaderBoardBtn_Click")],
-               (-520, 300), (200, 64), GREY, 24),
-        button("OtherGame", "Harbour Hopper", "港口跳跃", [call("gameurl")], (-520, 220),
-               (200, 64), [0.55, 0.2, 0.12, 1], 20),
+               (-540, 230), (180, 64), GREY, 22),
+        button("OtherGame", "Harbour Hopper", "港口跳跃", [call("gameurl")], (-540, 150),
+               (180, 64), [0.55, 0.2, 0.12, 1], 18),
+        promotion_panel(),
     ])
 
 
@@ -326,21 +327,24 @@ def hide_button(name, en, zh, panel, pos, size=(200, 70), color=GREY):
 
 
 def promotion_panel():
+    # A strip on the start panel rather than a dialog: it shows on every visit
+    # once the terms are accepted, so it must not stand in the player's way.
     promos = [("promoGameThree", "cp", "Jetski Rally"), ("promoGameFour", "cp", "Lagoon Drift"),
               ("promoGameFive", "cp", "Storm Surfer"), ("promoGameSix", "varlow", "River Rush"),
               ("promoGameSeven", "varlow", "Delta Dash"), ("promoGameEight", "varlow", "Bay Blitz")]
+    panel = "Canvas/MenuPanel/PromotionPanel"
     buttons = []
     for k, (method, type_, game) in enumerate(promos):
-        target = "Canvas/PromotionPanel/Box/Games/" + method if type_ == "cp" else "Terms"
+        target = panel + "/" + method if type_ == "cp" else "Terms"
         extra = [{"type": "cp"}] if type_ == "cp" else None
         buttons.append(button(method, game, None, [call(method, target=target, type_=type_)],
-                              (-240 + 240 * (k % 3), 40 - 110 * (k // 3)), (220, 90), TEAL, 24,
-                              extra=extra))
-    return dialog("PromotionPanel", ((820, 460), [
-        label("Title", "More games from us", "更多游戏", (0, 170), (700, 70), 40, bold=True),
-        group("Games", buttons),
-        hide_button("Close", "Close", "关闭", "Canvas/PromotionPanel", (0, -180)),
-    ]), active=False)
+                              (-290 + 112 * k, 0), (104, 56), TEAL, 15, extra=extra))
+    close = button("Close", "x", None, [call("Hide", target=panel + "/Close", type_="PanelSwitch")],
+                   (390, 0), (48, 48), GREY, 24, extra=[{"type": "PanelSwitch", "panel": panel}])
+    return obj("PromotionPanel", rect((0, 318), (860, 70)),
+               [{"type": "Image", "color": [0.02, 0.1, 0.2, 0.7]}],
+               [label("Title", "More games", "更多游戏", (-375, 0), (110, 56), 18, GOLD, bold=True)]
+               + buttons + [close], active=False)
 
 
 def terms_panel():
@@ -416,7 +420,7 @@ def canvas():
         garage_panel(), option_panel(), achievements_panel(),
         label("Cash", "Cash: 0", None, (-30, -40), (420, 60), 34, GOLD, bold=True) | {
             "rect": rect((-230, -45), (420, 60), (1, 1), (1, 1))},
-        promotion_panel(), terms_panel(), name_panel(), privacy_panel(), exit_dialog(),
+        terms_panel(), name_panel(), privacy_panel(), exit_dialog(),
         loading_panel(),
     ])
 
@@ -490,7 +494,7 @@ def scene():
                                       menu_controller()]},
         {"name": "LevelLocks", "components": [{"type": "LevelLockCheck", "mainMenu": MENU}
                                               | lock_fields()]},
-        {"name": "Terms", "components": [{"type": "varlow", "PromotionPanel": "Canvas/PromotionPanel",
+        {"name": "Terms", "components": [{"type": "varlow", "PromotionPanel": "Canvas/MenuPanel/PromotionPanel",
                                           "CONEST": "Canvas/TermsPanel"}]},
         {"name": "BackgroundMusic", "components": [{"type": "AudioSource",
                                                      "clip": "audio/menu_music", "loop": True,
