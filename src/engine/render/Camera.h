@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/TypeBuilder.h"
+#include "engine/render/Matrix4.h"
+
+namespace engine {
+
+/// What a camera shows behind the scene.
+enum class CameraClear { Skybox, SolidColor };
+/// Names of CameraClear values for scene files and scripts.
+const EnumTable& DescribeEnum(CameraClear);
+
+/// A perspective view from its object's transform, looking along the object's
+/// forward axis. The renderer draws the active camera's view: the enabled
+/// camera on an active object with the highest `depth` (the first in
+/// hierarchy order on a tie).
+class Camera : public Component {
+  public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float depth = 0;
+    CameraClear clearFlags = CameraClear::Skybox;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+
+    /// The camera that draws, or null when there is none.
+    static Camera* Active(Engine& engine);
+    /// The enabled camera tagged "MainCamera", else the active one.
+    static Camera* Main(Engine& engine);
+
+    /// Screen width over height (the engine's screen size).
+    float aspect() const;
+    Matrix4 viewMatrix() const;
+    Matrix4 projectionMatrix() const;
+    /// A world point in screen pixels (origin bottom left); z is its distance
+    /// in front of the camera, negative behind it.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// The world point at a screen pixel (origin bottom left), `z` in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+    static void Describe(TypeBuilder<Camera>& c);
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/Material.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/JsonLines.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+bool ReadFloats(const json& v, size_t minCount, size_t maxCount, float* out) {
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return false;
+        out[i] = v[i].get<float>();
+    }
+    return true;
+}
+
+int HexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+bool ReadColor(const json& v, Color& c) {
+    float f[4] = {1, 1, 1, 1};
+    if (ReadFloats(v, 3, 4, f)) {
+        c = {f[0], f[1], f[2], f[3]};
+        return true;
+    }
+    if (!v.is_string()) return false;
+    const std::string s = v.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    for (size_t i = 1; i < s.size(); i += 2) {
+        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        f[(i - 1) / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    c = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+// One key of the description into the material; an empty result means it was fine.
+std::string ReadKey(Engine& engine, Material& m, const std::string& key, const json& v) {
+    float f[2];
+    if (key == "color")
+        return ReadColor(v, m.color) ? "" : "a colour [r, g, b, a] or \"#RRGGBB[AA]\"";
+    if (key == "textureOffset" || key == "textureScale") {
+        if (!ReadFloats(v, 2, 2, f)) return "a list of 2 numbers";
+        (key == "textureOffset" ? m.textureOffset : m.textureScale) = {f[0], f[1]};
+        return "";
+    }
+    if (key == "specular") {
+        if (!v.is_number()) return "a number";
+        m.specular = v.get<float>();
+        return "";
+    }
+    if (key == "unlit") {
+        if (!v.is_boolean()) return "true or false";
+        m.unlit = v.get<bool>();
+        return "";
+    }
+    if (key == "texture") {
+        if (v.is_null()) return "";
+        if (!v.is_string()) return "a picture's asset name or null";
+        std::string why;
+        auto asset = engine.resources().LoadAsset(typeid(Sprite), v.get<std::string>(), why);
+        // A missing picture leaves the surface plain: worth an error, not a failed scene.
+        if (!asset) engine.log().Error("Material: texture of " + m.assetName() + ": " + why);
+        m.texture = std::dynamic_pointer_cast<Sprite>(asset);
+        return "";
+    }
+    return "unknown key (color, texture, textureOffset, textureScale, specular, unlit)";
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Material::Clone() const {
+    auto copy = std::make_shared<Material>();
+    copy->color = color;
+    copy->texture = texture;
+    copy->textureOffset = textureOffset;
+    copy->textureScale = textureScale;
+    copy->specular = specular;
+    copy->unlit = unlit;
+    copy->SetAssetName(assetName());
+    return copy;
+}
+
+std::shared_ptr<Material> Material::Parse(Engine& engine, std::string_view text,
+                                          const std::string& file, std::string& error) {
+    int line = 0;
+    std::string why;
+    auto doc = JsonLines::Parse(text, why, line);
+    if (!doc) {
+        error = file + ":" + std::to_string(line) + ": JSON syntax error: " + why;
+        return nullptr;
+    }
+    if (!doc->is_object()) {
+        error = file + ":1: a material is a JSON object";
+        return nullptr;
+    }
+    auto m = std::make_shared<Material>();
+    m->SetAssetName(file);
+    for (auto& [key, value] : doc->items()) {
+        if (JsonLines::IsMeta(key)) continue;
+        std::string wrong = ReadKey(engine, *m, key, value);
+        if (wrong.empty()) continue;
+        error = file + ":" + std::to_string(JsonLines::KeyLine(*doc, key)) + ": " + key + ": " +
+                (wrong.starts_with("unknown") ? wrong : "expected " + wrong);
+        return nullptr;
+    }
+    return m;
+}
+
+std::shared_ptr<Asset> Material::Load(Engine& engine, const std::filesystem::path& file,
+                                      const std::string&, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be opened";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(engine, text.str(), file.string(), error);
+}
+
+}  // namespace engine

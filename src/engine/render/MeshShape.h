@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Reflection.h"
+
+namespace engine {
+
+/// The procedural meshes a renderer can draw. `MeshRenderer::size` gives their
+/// extent: box x × y × z; plane x × z (facing up); cylinder and capsule
+/// diameter x (depth z) and height y; sphere diameters x, y, z; torus outer
+/// diameter x (depth z) and tube thickness y; hull beam x, depth y, length z
+/// (bow towards +z, keel at the bottom).
+enum class MeshShape { None, Box, Plane, Cylinder, Sphere, Capsule, Torus, Hull };
+
+/// Names of MeshShape values for scene files and scripts.
+const EnumTable& DescribeEnum(MeshShape);
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::shaders {
+
+// Lighting shared by meshes and water: one sun, a sky-tinted ambient and
+// linear distance fog.
+#define WR_LIGHTING                                                                               \
+    "uniform vec3 uSunDir;\n" /* towards the sun */                                               \
+    "uniform vec3 uSunColor;\n"                                                                   \
+    "uniform vec3 uAmbient;\n"                                                                    \
+    "uniform vec3 uCameraPos;\n"                                                                  \
+    "uniform vec4 uFogColor;\n" /* a: 1 with fog, 0 without */                                    \
+    "uniform vec2 uFogRange;\n"                                                                   \
+    "vec3 ApplyFog(vec3 c, vec3 world) {\n"                                                       \
+    "    float d = length(uCameraPos - world);\n"                                                 \
+    "    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n" \
+    "    return mix(c, uFogColor.rgb, f * uFogColor.a);\n"                                        \
+    "}\n"
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vNormal = vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal));
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+const char* const kMeshFragment = WR_LIGHTING R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform float uSpecular;
+uniform float uUnlit;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor;
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorld);
+    float diffuse = max(dot(n, uSunDir), 0.0);
+    // The sky lights from above, the water reflects a little from below.
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    float spec = pow(max(dot(n, normalize(uSunDir + v)), 0.0), 40.0) * uSpecular;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+    vec3 lit = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * spec + uAmbient * rim;
+    vec3 c = mix(lit, base.rgb, uUnlit);
+    fragColor = vec4(ApplyFog(c, vWorld), base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vFar;
+void main() {
+    // One triangle over the whole screen, on the far plane.
+    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vFar = far.xyz / far.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uSunSize;
+in vec3 vFar;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vFar - uCameraPos);
+    float up = clamp(d.y, 0.0, 1.0);
+    vec3 c = mix(uHorizon, uTop, pow(up, 0.6));
+    c = mix(c, uGround, clamp(-d.y * 6.0, 0.0, 1.0));
+    float s = max(dot(d, uSunDir), 0.0);
+    float disc = smoothstep(1.0 - 0.00012 * uSunSize, 1.0 - 0.00006 * uSunSize, s);
+    c += uSunColor * (disc * 2.0 + pow(s, 600.0) * 0.6 + pow(s, 12.0) * 0.12) * step(0.001, uSunSize);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kWaterVertex = WR_LIGHTING R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform vec3 uOrigin;   // grid centre in the world
+uniform vec3 uWaves;    // height, wave number (2 pi / length), time x speed
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec3 w = aPosition + uOrigin;
+    // Two crossing trains, fading out in the distance where they would only shimmer.
+    float fade = 1.0 - smoothstep(40.0, 180.0, length(uCameraPos.xz - w.xz));
+    float k = uWaves.y, t = uWaves.z, h = uWaves.x * fade;
+    float pa = (w.x * 0.8 + w.z * 0.6) * k + t * 1.3;
+    float pb = (w.x * -0.5 + w.z * 0.85) * k * 1.7 + t * 1.9;
+    w.y += h * (0.65 * sin(pa) + 0.35 * sin(pb));
+    float dx = h * (0.65 * cos(pa) * 0.8 * k + 0.35 * cos(pb) * -0.5 * k * 1.7);
+    float dz = h * (0.65 * cos(pa) * 0.6 * k + 0.35 * cos(pb) * 0.85 * k * 1.7);
+    vNormal = normalize(vec3(-dx, 1.0, -dz));
+    vWorld = w;
+    gl_Position = uViewProjection * vec4(w, 1.0);
+}
+)";
+
+const char* const kWaterFragment = WR_LIGHTING R"(
+uniform sampler2D uTexture;
+uniform vec3 uDeep;
+uniform vec3 uShallow;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec4 uScroll;     // two layers' offsets
+uniform float uTexScale;
+in vec3 vWorld;
+in vec3 vNormal;
+out vec4 fragColor;
+float Ripple(vec2 uv) {
+    vec3 t = texture(uTexture, uv).rgb;
+    return (t.r + t.g + t.b) / 3.0;
+}
+void main() {
+    vec2 uv = vWorld.xz * uTexScale;
+    float r1 = Ripple(uv + uScroll.xy);
+    float r2 = Ripple(uv * 0.61 + vec2(0.37, 0.11) + uScroll.zw);
+    vec3 n = normalize(vNormal + vec3(r1 - 0.5, 0.0, r2 - 0.5) * 0.25);
+    vec3 v = normalize(uCameraPos - vWorld);
+    float facing = max(dot(n, v), 0.0);
+    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+    vec3 r = reflect(-v, n);
+    vec3 sky = mix(uSkyHorizon, uSkyTop, pow(clamp(r.y, 0.0, 1.0), 0.6));
+    vec3 body = mix(uDeep, uShallow, pow(facing, 2.0) * 0.7);
+    body = body * (uAmbient * 0.6 + uSunColor * (0.35 + 0.4 * max(dot(n, uSunDir), 0.0)));
+    vec3 c = mix(body, sky, clamp(fresnel, 0.0, 0.85));
+    float sparkle = pow(max(dot(r, uSunDir), 0.0), 220.0) * 1.6;
+    c += uSunColor * sparkle + vec3(0.12) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
+    fragColor = vec4(ApplyFog(c, vWorld), 1.0);
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out float vMode;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vMode = aMode;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+uniform sampler2D uImage;
+uniform sampler2D uGlyphs;
+in vec2 vUv;
+in vec4 vColor;
+in float vMode;  // 0 picture, 1 glyph, 2 bold glyph
+out vec4 fragColor;
+void main() {
+    if (vMode < 0.5) {
+        fragColor = texture(uImage, vUv) * vColor;
+        return;
+    }
+    float d = texture(uGlyphs, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1.0 / 255.0);
+    float edge = vMode > 1.5 ? 0.44 : 0.5;
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(edge - w, edge + w, d));
+}
+)";
+
+}  // namespace engine::shaders

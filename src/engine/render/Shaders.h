@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::shaders {
+
+// GLSL bodies shared by OpenGL ES 3.0 and desktop 3.3 core; the window's
+// context supplies the first line.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kWaterVertex;
+extern const char* const kWaterFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+}  // namespace engine::shaders

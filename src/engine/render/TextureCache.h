@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/render/GlTexture.h"
+
+namespace engine {
+
+class Log;
+class Sprite;
+
+/// GPU textures of pictures by file, decoded once with stb_image; a picture
+/// that cannot be read is logged once and drawn as plain white.
+class TextureCache {
+  public:
+    explicit TextureCache(Log& log);
+
+    /// The picture's texture; white for null or an unreadable picture.
+    const GlTexture& Get(const Sprite* sprite);
+    const GlTexture& white() const { return white_; }
+    /// The water's own ripple texture.
+    const GlTexture& ripples() const { return ripples_; }
+
+  private:
+    Log& log_;
+    GlTexture white_;
+    GlTexture ripples_;
+    std::map<std::filesystem::path, std::unique_ptr<GlTexture>> byFile_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+/// How the game's window opens.
+struct WindowOptions {
+    std::string title = "Wakerace";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+    bool vsync = true;
+    /// Every frame step draws and presents a frame; off, frames are drawn
+    /// only when asked for (scripts take screenshots without drawing every step).
+    bool drawEveryFrame = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/GlMesh.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/Matrix4.h"
+#include "engine/render/MeshShape.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Material;
+class OverlayBatch;
+class TextDrawer;
+class TextureCache;
+class Water;
+
+/// Draws the active camera's view of the 3-D scene: the meshes (alike ones
+/// in one instanced call), the water, the sky, blended surfaces back to
+/// front, and 3-D text.
+class WorldPass {
+  public:
+    WorldPass(Engine& engine, TextureCache& textures);
+    ~WorldPass();
+    bool Init(const char* shaderHeader, std::string& error);
+
+    /// Clears and draws the camera's view into the current viewport.
+    void Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayProgram, TextDrawer* text);
+    /// Draws calls issued in the last frame (for benchmarks).
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Environment;
+    struct Item {
+        const GlMesh* mesh;
+        const Material* material;
+        float distance;
+        std::array<float, GlMesh::kInstanceFloats> instance;
+    };
+    using MeshKey = std::tuple<int, int, int, int>;
+
+    Environment Read(Camera& camera) const;
+    void Collect(const Matrix4& viewProjection, Vector3 eye);
+    void SetLighting(GlProgram& p, const Environment& env, Vector3 eye);
+    void DrawItems(const std::vector<Item>& items, const Environment& env, const Matrix4& vp,
+                   Vector3 eye);
+    void DrawWater(const Water& water, const Environment& env, const Matrix4& vp, Vector3 eye);
+    void DrawSky(const Environment& env, const Matrix4& vp, Vector3 eye);
+    void DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDrawer& text,
+                        const Matrix4& vp);
+    const GlMesh& MeshFor(MeshShape shape, Vector3 size);
+    const GlMesh& WaterGridFor(float size);
+
+    Engine& engine_;
+    TextureCache& textures_;
+    GlProgram mesh_, sky_, water_;
+    GLuint instances_ = 0;
+    size_t instanceCapacity_ = 0;
+    GLuint skyVao_ = 0;
+    std::map<MeshKey, std::unique_ptr<GlMesh>> meshes_;
+    std::map<int, std::unique_ptr<GlMesh>> waterGrids_;
+    std::vector<Item> opaque_, blended_;
+    std::vector<float> upload_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include <stb/stb_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "RenderTestKit.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+const std::filesystem::path kScenes = std::filesystem::path(WR_SOURCE_DIR) / "tests/render/scenes";
+
+/// A decoded screenshot, rows top first as in the file.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+
+    Color At(int x, int y) const {
+        const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+    /// Pixels within `tolerance` of a colour inside a rectangle (top-left origin).
+    int CountNear(Color c, int x0, int y0, int x1, int y1, float tolerance = 0.12f) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Color p = At(x, y);
+                if (std::fabs(p.r - c.r) < tolerance && std::fabs(p.g - c.g) < tolerance &&
+                    std::fabs(p.b - c.b) < tolerance)
+                    ++n;
+            }
+        return n;
+    }
+};
+
+class ScreenshotTest : public RenderTest {
+  protected:
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    Picture Shoot(const char* name) {
+        std::filesystem::path file = dir_ / name;
+        std::string error;
+        EXPECT_TRUE(renderer->Screenshot(file, error)) << error;
+        Picture pic;
+        int channels = 0;
+        stbi_uc* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
+        if (!data) {
+            ADD_FAILURE() << "the screenshot " << file << " is not a PNG";
+            return pic;
+        }
+        pic.rgb.assign(data, data + static_cast<size_t>(pic.width) * pic.height * 3);
+        stbi_image_free(data);
+        return pic;
+    }
+
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("wr-render-test-" + std::to_string(getpid()));
+};
+
+TEST_F(ScreenshotTest, BayShowsSkyWaterCraftAndTheHudLabels) {
+    ASSERT_TRUE(Load(kScenes / "harbour.json")) << LastError(*engine);
+    Picture shot = Shoot("harbour.png");
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    Color sky = shot.At(900, 60), water = shot.At(300, 600);
+    EXPECT_GT(sky.b, sky.r + 0.2f) << "the sky is blue";
+    EXPECT_GT(water.b, water.r) << "the water is blue too";
+    EXPECT_LT(water.r + water.g + water.b, sky.r + sky.g + sky.b) << "and darker than the sky";
+    EXPECT_GT(shot.CountNear({0.86f, 0.12f, 0.10f, 1}, 480, 330, 800, 560, 0.25f), 300)
+        << "the red craft is in the middle";
+
+    // The label "位置 1/5" is yellow on a dark box at the top left.
+    const Color labelColour{1, 0.85f, 0.2f, 1};
+    int withText = shot.CountNear(labelColour, 24, 20, 344, 90);
+    EXPECT_GT(withText, 400);
+    engine->scene().Find("HudCanvas/Position/Label")->GetComponent<Text>()->text = "";
+    Picture blank = Shoot("harbour-blank.png");
+    EXPECT_LT(blank.CountNear(labelColour, 24, 20, 344, 90), withText / 20);
+}
+
+TEST_F(ScreenshotTest, WithoutACameraTheCanvasesStillDraw) {
+    auto scene = dir_ / "ui-only.json";
+    std::filesystem::create_directories(dir_);
+    std::ofstream(scene) << R"({ "name": "UiOnly", "objects": [
+      { "name": "Canvas", "rect": {}, "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "Panel", "rect": { "sizeDelta": [400, 200] },
+          "components": [ { "type": "Image", "color": [0, 1, 0, 1] } ] } ] } ] })";
+    ASSERT_TRUE(Load(scene)) << LastError(*engine);
+    Picture shot = Shoot("ui-only.png");
+    // 400 x 200 canvas units in the middle of a 1280 x 720 screen.
+    EXPECT_GT(shot.CountNear({0, 1, 0, 1}, 440, 260, 840, 460, 0.05f), 400 * 200 * 95 / 100);
+    EXPECT_EQ(shot.CountNear({0, 1, 0, 1}, 0, 0, 430, 720, 0.05f), 0);
+}
+
+TEST_F(ScreenshotTest, AnUnreadablePictureIsLoggedAndDrawnPlain) {
+    std::filesystem::create_directories(dir_ / "pictures");
+    // A PNG signature passes the loader's check; the rest is not a picture.
+    std::ofstream(dir_ / "pictures/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n garbage";
+    ASSERT_TRUE(Load(kScenes / "harbour.json"));
+    auto sprite = std::make_shared<Sprite>(dir_ / "pictures/broken.png");
+    auto* panel = engine->scene().Find("HudCanvas/Menu")->GetComponent<Image>();
+    panel->sprite = sprite;
+    panel->color = {0, 0, 1, 1};
+    Picture shot = Shoot("broken.png");
+    EXPECT_NE(LastError(*engine).find("cannot decode picture"), std::string::npos)
+        << LastError(*engine);
+    // The menu button (24, 24 from the lower left, 220 x 64) is plain blue.
+    EXPECT_GT(shot.CountNear({0, 0, 1, 1}, 30, 720 - 84, 60, 720 - 30, 0.05f), 30 * 50);
+}
+
+}  // namespace
