@@ -2,6 +2,7 @@
 
 #include "engine/EngineModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
 #include "game/GameModule.h"
 #include "kit/KitModule.h"
 
@@ -9,11 +10,13 @@ namespace app {
 
 std::unique_ptr<engine::Engine> CreateGameEngine(engine::EngineOptions options) {
     engine::RegisterEngineTypes();
+    engine::RegisterRenderTypes();
     engine::RegisterPhysicsTypes();
     kit::RegisterKitTypes();
     game::RegisterGameTypes();
     auto e = std::make_unique<engine::Engine>(std::move(options));
     engine::AddEngineServices(*e);
+    engine::AddRenderServices(*e);
     engine::AddPhysicsServices(*e);
     kit::AddKitServices(*e);
     game::AddGameServices(*e);
