@@ -10,11 +10,6 @@ run it from the repository root, then commit both.
 Layout is in the canvas's 1280 x 720 reference units, origin at the centre.
 """
 import json
-import sys
-
-# Renderer components (cameras, craft meshes, materials) join the scene once
-# the engine registers them; the menu logic runs headless without them.
-WITH_RENDERER = "--with-renderer" in sys.argv
 
 MENU = "MainMenu"
 MENU_TYPE = "MainMenuDazoDudozav"
@@ -211,14 +206,21 @@ def level_panel(name, en, zh, color):
 CRAFT = [("Speeder", "speeder", "PlayerVehicles/Speeder"),
          ("Rocket", "rocket", "PlayerVehicles/Rocket"),
          ("Racer", "racer", "PlayerVehicles/Racer")]
-PAINTS = [[0.9, 0.15, 0.15, 1], [0.15, 0.4, 0.9, 1], [0.95, 0.8, 0.15, 1], [0.15, 0.15, 0.18, 1]]
-PAINT_NAMES = ["Red", "Blue", "Yellow", "Black"]
+# The four paints of each craft: material assets under assets/materials.
+PAINTS = [["Red", "Blue", "Yellow", "DarkGrey"],
+          ["Orange", "Green", "White", "Chrome"],
+          ["Yellow", "DarkGrey", "Green", "Red"]]
+SWATCH = {"Red": [0.86, 0.12, 0.10, 1], "Blue": [0.10, 0.28, 0.78, 1],
+          "Yellow": [1.00, 0.80, 0.10, 1], "DarkGrey": [0.16, 0.17, 0.19, 1],
+          "Orange": [1.00, 0.45, 0.08, 1], "Green": [0.30, 0.75, 0.20, 1],
+          "White": [0.94, 0.94, 0.92, 1], "Chrome": [0.78, 0.80, 0.84, 1]}
 
 
 def paint_group(i):
     family = CRAFT[i][0]
     buttons = [button("Paint%d" % (m + 1), "", None, [call("%sMat%d_Click" % (family, m + 1))],
-                      (-210 + 140 * m, -170), (110, 70), PAINTS[m]) for m in range(4)]
+                      (-210 + 140 * m, -170), (110, 70), SWATCH[PAINTS[i][m]])
+               for m in range(4)]
     if i > 0:
         price = (15000, 30000)[i - 1]
         # Each price label lives in its craft's paint group, so stepping between
@@ -249,16 +251,15 @@ def garage_panel():
 
 
 def craft_model(i):
-    family, _, _ = CRAFT[i]
-    parts = []
-    for part, pos, size, shape in [("Hull", [0, 0.35, 0], [1.6, 0.7, 3.8], "Hull"),
-                                   ("Deck", [0, 0.8, -0.3], [1.3, 0.25, 2.2], "Box"),
-                                   ("Cockpit", [0, 1.05, 0.3], [1.0, 0.45, 0.9], "Sphere")]:
-        comps = []
-        if WITH_RENDERER:
-            comps.append({"type": "MeshRenderer", "mesh": shape, "size": size,
-                          "material": "materials/%s%s" % (family, PAINT_NAMES[0])})
-        parts.append({"name": part, "position": pos, "components": comps})
+    # A hull, a deck and a cockpit; the hull and the deck take the paint.
+    shapes = [("Hull", [0, 0.35, 0], [1.6, 0.7, 3.8], "Hull", PAINTS[i][0]),
+              ("Deck", [0, 0.8, -0.3], [1.3, 0.25, 2.2], "Box", PAINTS[i][0]),
+              ("Cockpit", [0, 1.05, 0.3], [1.0, 0.45, 0.9], "Sphere", "Glass"),
+              ("Engine", [0, 0.75, -1.75], [0.5, 0.6, 0.5], "Cylinder", "Chrome")]
+    parts = [{"name": name, "position": pos,
+              "components": [{"type": "MeshRenderer", "mesh": shape, "size": size,
+                              "material": "materials/" + material}]}
+             for name, pos, size, shape, material in shapes]
     return {"name": "Boat_%d" % (i + 1), "active": i == 0, "rotation": [0, 150, 0],
             "children": parts}
 
@@ -478,15 +479,13 @@ def menu_controller():
         fields["ResourceName%d" % n] = resource.split("/")[-1]
         lists = ("SpeederBoat1Materials", "RocketBoat2Materials", "RacerBoat3Materials")
         fields[lists[i]] = ["Garage/Boat_%d/%s" % (n, p) for p in ("Hull", "Deck")]
-        if WITH_RENDERER:
-            for m in range(4):
-                fields["%sMatObj%d" % (family, m + 1)] = "materials/%s%s" % (family,
-                                                                           PAINT_NAMES[m])
+        for m in range(4):
+            fields["%sMatObj%d" % (family, m + 1)] = "materials/" + PAINTS[i][m]
     return fields
 
 
 def scene():
-    camera = [{"type": "Camera", "fieldOfView": 50}] if WITH_RENDERER else []
+    camera = [{"type": "Camera", "fieldOfView": 50}]
     return {"name": "Menu", "objects": [
         # First, so that its creation step has written the language flag before
         # any label reads it.
@@ -499,10 +498,13 @@ def scene():
         {"name": "BackgroundMusic", "components": [{"type": "AudioSource",
                                                      "clip": "audio/menu_music", "loop": True,
                                                      "playOnAwake": True, "volume": 0.6}]},
-        {"name": "MenuCamera", "position": [0, 3.2, -9], "rotation": [0, 12, 0],
+        {"name": "MenuCamera", "position": [2.5, 3.2, -9], "rotation": [12, -10, 0],
          "components": camera},
-        {"name": "BoatSelectionCamera", "active": False, "position": [0, 2.2, -6.5],
-         "rotation": [0, 10, 0], "components": camera},
+        {"name": "BoatSelectionCamera", "active": False, "position": [0, 2.4, -6.5],
+         "rotation": [14, 0, 0], "components": camera},
+        {"name": "Sun", "rotation": [45, -30, 0], "components": [{"type": "Light"}]},
+        {"name": "Sky", "components": [{"type": "Skybox"}]},
+        {"name": "Water", "components": [{"type": "Water", "size": [400, 400]}]},
         {"name": "Garage", "position": [0, 0, 0], "children": [craft_model(i) for i in range(3)]},
         canvas(),
     ]}

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/TypeBuilder.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 class Image;
@@ -41,7 +42,13 @@ class MainMenuDazoDudozav : public engine::Component {
     Object MenuCamera, BoatSelectionCamera;
     Object Boat_1, Boat_2, Boat_3;
     Object BoatCustomizeBtns_1, BoatCustomizeBtns_2, BoatCustomizeBtns_3;
-    std::vector<Object> SpeederBoat1Materials, RocketBoat2Materials, RacerBoat3Materials;
+    using Paint = std::shared_ptr<engine::Material>;
+    std::vector<Object> SpeederBoat1Materials;
+    Paint SpeederMatObj1, SpeederMatObj2, SpeederMatObj3, SpeederMatObj4;
+    std::vector<Object> RocketBoat2Materials;
+    Paint RocketMatObj1, RocketMatObj2, RocketMatObj3, RocketMatObj4;
+    std::vector<Object> RacerBoat3Materials;
+    Paint RacerMatObj1, RacerMatObj2, RacerMatObj3, RacerMatObj4;
     std::string ResourceName1, ResourceName2, ResourceName3;
     Ptr<engine::InputField> EnterPlyerName;
     Object SondOffBtn, SondONBtn, BackgroundMusic, VibrationOffBtn, VibrationONBtn;

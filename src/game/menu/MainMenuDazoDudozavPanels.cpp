@@ -2,6 +2,7 @@
 // menu's controller (its shell and race setup are in MainMenuDazoDudozav.cpp).
 #include "adsdk/RewardBasedVideoAd.h"
 #include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ads/DeploymentSettings.h"
 #include "game/ads/MediationSettings.h"
@@ -93,6 +94,19 @@ void MainMenuDazoDudozav::BoatSelect_Click() {
 
 void MainMenuDazoDudozav::BoatMat_Click(int32_t craft, int32_t material) {
     if (craft < 1 || craft > GarageRules::kCraftCount || material < 1 || material > 4) return;
+    const std::vector<Object>* parts[] = {&SpeederBoat1Materials, &RocketBoat2Materials,
+                                          &RacerBoat3Materials};
+    const Paint* paints[3][4] = {
+        {&SpeederMatObj1, &SpeederMatObj2, &SpeederMatObj3, &SpeederMatObj4},
+        {&RocketMatObj1, &RocketMatObj2, &RocketMatObj3, &RocketMatObj4},
+        {&RacerMatObj1, &RacerMatObj2, &RacerMatObj3, &RacerMatObj4}};
+    const Paint& paint = *paints[craft - 1][material - 1];
+    for (const Object& part : *parts[craft - 1]) {
+        engine::MeshRenderer* renderer =
+            part ? part->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!renderer) return;
+        renderer->SetMaterial(paint);
+    }
     int32_t* counters[] = {&SpeederBoatMatSelCounter, &RocketBoatMatSelCounter,
                            &RacerBoatMatSelCounter};
     *counters[craft - 1] = material;

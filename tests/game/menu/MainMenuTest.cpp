@@ -3,6 +3,7 @@
 #include "adsdk/RewardBasedVideoAd.h"
 #include "engine/TypeRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsPlugin.h"
@@ -59,6 +60,21 @@ TEST_F(MenuTest, AHandlerStopsAtItsMissingObject) {
               "  Ada Lovelace the Great, Countess of Lovelace  ");
     EXPECT_EQ(engine->store().GetInt("SetPlayerName"), 0);
     EXPECT_TRUE(engine->service<engine::AudioSystem>()->startedClips().empty());
+}
+
+TEST_F(MenuTest, PaintingStopsAtAPartWithoutRenderer) {
+    Load(0);
+    auto& m = menu();
+    ASSERT_EQ(m.SpeederBoat1Materials.size(), 2u);
+    // The second part has lost its renderer: the first is painted, the counter is not set.
+    engine::GameObject* deck = m.SpeederBoat1Materials[1];
+    engine->Destroy(deck->GetComponent<engine::MeshRenderer>());
+    engine->Step();
+    m.SpeederMat2_Click();
+    auto* hull = m.SpeederBoat1Materials[0]->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(hull->material, m.SpeederMatObj2);
+    m.BoatSelect_Click();
+    EXPECT_EQ(engine->store().GetInt("PlyerMatSelDB"), 1);
 }
 
 TEST_F(MenuTest, EnteringTheMenuUndoesARacesPause) {
