@@ -339,12 +339,12 @@ def promotion_panel():
         target = panel + "/" + method if type_ == "cp" else "Terms"
         extra = [{"type": "cp"}] if type_ == "cp" else None
         buttons.append(button(method, game, None, [call(method, target=target, type_=type_)],
-                              (-290 + 112 * k, 0), (104, 56), TEAL, 15, extra=extra))
+                              (0, 140 - 64 * k), (160, 54), TEAL, 20, extra=extra))
     close = button("Close", "x", None, [call("Hide", target=panel + "/Close", type_="PanelSwitch")],
-                   (390, 0), (48, 48), GREY, 24, extra=[{"type": "PanelSwitch", "panel": panel}])
-    return obj("PromotionPanel", rect((0, 318), (860, 70)),
+                   (66, 210), (36, 36), GREY, 22, extra=[{"type": "PanelSwitch", "panel": panel}])
+    return obj("PromotionPanel", rect((548, -10), (184, 480)),
                [{"type": "Image", "color": [0.02, 0.1, 0.2, 0.7]}],
-               [label("Title", "More games", "更多游戏", (-375, 0), (110, 56), 18, GOLD, bold=True)]
+               [label("Title", "More games", "更多游戏", (-14, 210), (140, 40), 22, GOLD, bold=True)]
                + buttons + [close], active=False)
 
 
@@ -498,10 +498,10 @@ def scene():
         {"name": "BackgroundMusic", "components": [{"type": "AudioSource",
                                                      "clip": "audio/menu_music", "loop": True,
                                                      "playOnAwake": True, "volume": 0.6}]},
-        {"name": "MenuCamera", "position": [2.5, 3.2, -9], "rotation": [12, -10, 0],
+        {"name": "MenuCamera", "position": [2.0, 2.6, -12], "rotation": [6, 22, 0],
          "components": camera},
-        {"name": "BoatSelectionCamera", "active": False, "position": [0, 2.4, -6.5],
-         "rotation": [14, 0, 0], "components": camera},
+        {"name": "BoatSelectionCamera", "active": False, "position": [0, 2.0, -6.5],
+         "rotation": [8, 0, 0], "components": camera},
         {"name": "Sun", "rotation": [45, -30, 0], "components": [{"type": "Light"}]},
         {"name": "Sky", "components": [{"type": "Skybox"}]},
         {"name": "Water", "components": [{"type": "Water", "size": [400, 400]}]},
