@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/render/PcmSound.h"
+
+namespace engine {
+
+/// Mixes playing voices into stereo float frames at the device's rate:
+/// resampled (clip rate and pitch) by linear interpolation, looped or
+/// dropped at their end, held while paused (by themselves or by the global
+/// pause unless they ignore it), scaled by their volume and the master's.
+/// Gains glide over one block, so volume changes do not click.
+class SoundMixer {
+  public:
+    explicit SoundMixer(int outputRate) : outputRate_(outputRate) {}
+
+    void Play(VoiceId id, std::shared_ptr<const PcmSound> sound, const VoiceSettings& s);
+    void Update(VoiceId id, const VoiceSettings& s);
+    void Stop(VoiceId id) { voices_.erase(id); }
+    void Pause(VoiceId id, bool paused);
+    void SetMasterVolume(float volume);
+    void SetPaused(bool paused) { paused_ = paused; }
+
+    /// Writes `frames` interleaved stereo frames (left, right) and moves the voices on.
+    void Mix(float* out, int frames);
+    size_t voiceCount() const { return voices_.size(); }
+    bool IsPlaying(VoiceId id) const { return voices_.count(id) > 0; }
+    int outputRate() const { return outputRate_; }
+
+  private:
+    struct Voice {
+        std::shared_ptr<const PcmSound> sound;
+        VoiceSettings settings;
+        double position = 0;  // in the clip's frames
+        bool paused = false;
+        float gain = 0;  // where the last block ended
+    };
+    /// Adds one voice into the block; false when it has played to its end.
+    bool MixVoice(Voice& v, float* out, int frames);
+
+    int outputRate_;
+    std::map<VoiceId, Voice> voices_;
+    float master_ = 1;
+    bool paused_ = false;
+};
+
+}  // namespace engine
