@@ -8,13 +8,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsPlugin.h"
-#include "game/ads/DeploymentSettings.h"
 #include "game/ads/MediationSettings.h"
-#include "game/menu/GarageRules.h"
 #include "game/menu/LevelSelectRules.h"
 #include "game/menu/MenuCounters.h"
-#include "game/menu/ShareLinks.h"
-#include "game/state/LevelUnlocks.h"
+#include "game/menu/MenuSteps.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/StoredFlags.h"
 #include "kit/VehicleSettings.h"
@@ -23,13 +20,7 @@ namespace game {
 namespace {
 
 namespace Keys = StoreKeys;
-
-// A step that needs a missing object ends its handler there.
-bool Set(engine::GameObject* object, bool active) {
-    if (!object) return false;
-    object->SetActive(active);
-    return true;
-}
+using MenuSteps::Set;
 
 bool SetAll(std::initializer_list<engine::GameObject*> objects, bool active) {
     for (engine::GameObject* o : objects)

@@ -172,7 +172,6 @@ class MainMenuDazoDudozav : public engine::Component {
     bool ApplySteering();
     bool PaintSteering(bool wheel);
     bool SelectCraft();
-    void OpenSetting(const char* name);
 
     Ptr<adsdk::RewardBasedVideoAd> rewardBasedVideo;
     int32_t LapCounter = 3;

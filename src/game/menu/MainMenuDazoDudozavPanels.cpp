@@ -9,6 +9,8 @@
 #include "game/menu/GarageRules.h"
 #include "game/menu/MainMenuDazoDudozav.h"
 #include "game/menu/MenuCounters.h"
+#include "game/menu/MenuLinks.h"
+#include "game/menu/MenuSteps.h"
 #include "game/menu/ShareLinks.h"
 #include "game/state/LevelUnlocks.h"
 #include "game/state/StoreKeys.h"
@@ -18,12 +20,7 @@ namespace game {
 namespace {
 
 namespace Keys = StoreKeys;
-
-bool Set(engine::GameObject* object, bool active) {
-    if (!object) return false;
-    object->SetActive(active);
-    return true;
-}
+using MenuSteps::Set;
 
 std::string Setting(engine::Engine& e, const char* name) {
     const DeploymentSettings* settings = DeploymentSettings::Find(e);
@@ -191,10 +188,6 @@ void MainMenuDazoDudozav::HandleRewardBasedVideoClosed() {
     store().SetInt(Keys::CashDB, store().GetInt(Keys::CashDB) + 5000);
 }
 
-void MainMenuDazoDudozav::OpenSetting(const char* name) {
-    engine().device().OpenURL(Setting(engine(), name));
-}
-
 void MainMenuDazoDudozav::FBBtn_Click() {
     engine::Engine& e = engine();
     if (auto url = ShareLinks::Facebook(e.device().platform(), Setting(e, "FacebookShareEndpoint"),
@@ -221,16 +214,16 @@ void MainMenuDazoDudozav::TwitterBtn_Click() {
 }
 
 void MainMenuDazoDudozav::MoreGame() {
-    OpenSetting("DeveloperPageUrl");
+    MenuLinks::Open(engine(), "DeveloperPageUrl");
 }
 void MainMenuDazoDudozav::RateUs() {
-    OpenSetting("StorePageUrl");
+    MenuLinks::Open(engine(), "StorePageUrl");
 }
 void MainMenuDazoDudozav::privacy() {
-    OpenSetting("PrivacyPolicyUrl");
+    MenuLinks::Open(engine(), "PrivacyPolicyUrl");
 }
 void MainMenuDazoDudozav::gameurl() {
-    OpenSetting("GameUrl");
+    MenuLinks::Open(engine(), "GameUrl");
 }
 
 }  // namespace game
