@@ -1,5 +1,6 @@
 // The garage, options, achievements, free-cash and link handlers of the main
-// menu's controller (its shell and race setup are in MainMenuDazoDudozav.cpp).
+// menu's controller (its shell is in MainMenuDazoDudozav.cpp, the race setup in
+// MainMenuDazoDudozavRaceSetup.cpp).
 #include "adsdk/RewardBasedVideoAd.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
