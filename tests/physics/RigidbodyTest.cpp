@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -9,20 +10,44 @@ constexpr float kDt = Time::kFixedDeltaTime;
 
 using RigidbodyTest = PhysicsTest;
 
-TEST_F(RigidbodyTest, FallsWithGravityAndLinearDragFormula) {
-    for (float drag : {0.0f, 0.5f, 3.0f}) {
+// The drags the game's components switch between (normal, roll ramp, jump,
+// long air time) and the edges: each step keeps 1 - drag × dt of the
+// velocity, gravity included, and never turns it round.
+TEST_F(RigidbodyTest, LinearDragFollowsTheGameEngineFormula) {
+    for (float drag : {0.0f, 0.05f, 0.4f, 0.5f, 1.0f, 3.0f, 200.0f}) {
         Rigidbody* rb = Body("Falling" + std::to_string(drag), {0, 100, 0});
         rb->drag = drag;
-        float v = 0, y = 100;
+        rb->velocity = {4, 0, 0};
+        float vx = 4, vy = 0, y = 100;
         for (int i = 0; i < 50; ++i) {
             Steps(1);
-            v = (v - 9.81f * kDt) / (1 + kDt * drag);
-            y += v * kDt;
+            float keep = std::max(1 - kDt * drag, 0.0f);
+            vx *= keep;
+            vy = (vy - 9.81f * kDt) * keep;
+            y += vy * kDt;
         }
-        EXPECT_NEAR(rb->velocity.y, v, 1e-4f) << "drag " << drag;
+        EXPECT_NEAR(rb->velocity.x, vx, 1e-4f) << "drag " << drag;
+        EXPECT_NEAR(rb->velocity.y, vy, 1e-4f) << "drag " << drag;
         EXPECT_NEAR(rb->transform().position().y, y, 1e-3f) << "drag " << drag;
+        EXPECT_GE(rb->velocity.x, 0) << "drag " << drag;
         rb->gameObject().SetActive(false);
     }
+}
+
+TEST_F(RigidbodyTest, DragChangedInFlightActsFromTheNextStep) {
+    Rigidbody* rb = Body("Jumper", {0, 50, 0});
+    rb->useGravity = false;
+    rb->drag = 0.05f;
+    rb->velocity = {0, 0, 20};
+    Steps(10);
+    float before = rb->velocity.z;
+    rb->drag = 1.0f;  // the long-air-time drag
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.z, before * (1 - kDt * 1.0f), 1e-4f);
+    rb->drag = 0.05f;
+    before = rb->velocity.z;
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.z, before * (1 - kDt * 0.05f), 1e-4f);
 }
 
 TEST_F(RigidbodyTest, AngularDragDecaysSpin) {
@@ -31,7 +56,7 @@ TEST_F(RigidbodyTest, AngularDragDecaysSpin) {
     rb->angularDrag = 2;
     rb->angularVelocity = {0, 3, 0};
     Steps(10);
-    EXPECT_NEAR(rb->angularVelocity.y, 3 * std::pow(1 / (1 + kDt * 2), 10), 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity.y, 3 * std::pow(1 - kDt * 2, 10), 1e-4f);
     EXPECT_GT(rb->transform().eulerAngles().y, 10.0f);  // it did turn about y
 }
 
@@ -52,6 +77,36 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirRule) {
         EXPECT_NEAR(rb->velocity.x, c.expected, 1e-5f) << "forces last one step only";
         rb->gameObject().SetActive(false);
     }
+}
+
+TEST_F(RigidbodyTest, TorqueModesChangeSpinByTheirRule) {
+    // A unit cube of 2 kg turns with inertia 2 / 6 about each axis.
+    constexpr float kInertia = 2.0f / 6.0f;
+    struct Case {
+        ForceMode mode;
+        float expected;  // dw after one step for 1 N m about y
+    };
+    for (Case c : {Case{ForceMode::Force, 1 / kInertia * kDt}, Case{ForceMode::Acceleration, kDt},
+                   Case{ForceMode::Impulse, 1 / kInertia}, Case{ForceMode::VelocityChange, 1}}) {
+        Rigidbody* rb = Body("Twisted", {0, 50, 0}, 2);
+        rb->useGravity = false;
+        rb->angularDrag = 0;
+        rb->AddTorque({0, 1, 0}, c.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->angularVelocity.y, c.expected, 1e-4f) << static_cast<int>(c.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->angularVelocity.y, c.expected, 1e-4f) << "torques last one step only";
+        rb->gameObject().SetActive(false);
+    }
+    // In the body's own axes: turned to face +x, its right is world -z.
+    Rigidbody* rb = Body("Turned", {0, 50, 0});
+    rb->useGravity = false;
+    rb->angularDrag = 0;
+    rb->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    rb->AddRelativeTorque({1, 0, 0}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_NEAR(rb->angularVelocity.z, -1, 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity.x, 0, 1e-4f);
 }
 
 TEST_F(RigidbodyTest, ForceOffCentreAlsoTurns) {
@@ -75,11 +130,35 @@ TEST_F(RigidbodyTest, ConstraintsFreezeAxes) {
     Rigidbody* level = Body("NoFall", {5, 50, 0});
     level->constraints = RigidbodyConstraints::FreezePositionY;
     level->velocity = {1, 0, 0};
+    Rigidbody* yawOnly = Body("YawOnly", {10, 50, 0});
+    yawOnly->useGravity = false;
+    yawOnly->constraints =
+        RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+    yawOnly->AddTorque({5, 5, 5}, ForceMode::VelocityChange);
     Steps(25);
     EXPECT_EQ(still->angularVelocity, Vector3::zero());
     EXPECT_EQ(still->transform().rotation(), Quaternion::identity());
     EXPECT_NEAR(level->transform().position().y, 50, 1e-5f);
     EXPECT_NEAR(level->transform().position().x, 5.5f, 1e-3f);
+    EXPECT_EQ(yawOnly->angularVelocity.x, 0);
+    EXPECT_EQ(yawOnly->angularVelocity.z, 0);
+    EXPECT_GT(yawOnly->angularVelocity.y, 4);
+    EXPECT_GT(yawOnly->transform().up().y, 0.99999f) << "turned about y alone";
+}
+
+// The game freezes rotation in the air and frees it on landing: frozen, a
+// tilted box lands on its corner and stays tilted; freed, it falls flat.
+TEST_F(RigidbodyTest, FrozenRotationHoldsThroughContactsUntilFreed) {
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* rb = Body("Tilted", {0, 1.5f, 0});
+    rb->transform().SetRotation(Quaternion::Euler(0, 0, 30));
+    rb->constraints = RigidbodyConstraints::FreezeRotation;
+    Steps(60);
+    EXPECT_NEAR(rb->transform().eulerAngles().z, 30, 0.01f);
+    EXPECT_LT(rb->transform().position().y, 0.8f) << "it did land";
+    rb->constraints = RigidbodyConstraints::None;
+    Steps(100);
+    EXPECT_GT(rb->transform().up().y, 0.999f) << "free again, it settles on a face";
 }
 
 TEST(RigidbodyConstraintNames, PrintAsNoneFreezeRotationOrTheAxes) {

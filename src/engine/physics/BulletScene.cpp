@@ -422,8 +422,10 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     v += f.acceleration * dt + f.deltaVelocity;
     w += Wr(invI * Bt(f.torque)) * dt + f.angularAccel * dt + Wr(invI * Bt(f.angularImpulse)) +
          f.deltaAngular;
-    v *= 1.0f / (1.0f + dt * std::max(rb.drag, 0.0f));
-    w *= 1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f));
+    // The game engines' drag: a share drag × dt of the speed goes each step,
+    // after gravity and forces; a drag at or above 1 / dt stops the body.
+    v *= std::max(1.0f - dt * std::max(rb.drag, 0.0f), 0.0f);
+    w *= std::max(1.0f - dt * std::max(rb.angularDrag, 0.0f), 0.0f);
     v = Vector3::Scale(v, Wr(p.rigid->getLinearFactor()));
     w = Vector3::Scale(w, Wr(p.rigid->getAngularFactor()));
     if (rb.maxAngularVelocity > 0) w = Vector3::ClampMagnitude(w, rb.maxAngularVelocity);

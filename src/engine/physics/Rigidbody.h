@@ -44,8 +44,8 @@ constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
 class Rigidbody : public Component {
   public:
     float mass = 1;
-    float drag = 0;
-    float angularDrag = 0.05f;
+    float drag = 0;             // each step the velocity keeps 1 - drag × dt of itself
+    float angularDrag = 0.05f;  // the same for the angular velocity
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
