@@ -1,6 +1,9 @@
 // The garage, options, achievements, free-cash and link handlers of the main
 // menu's controller (its shell is in MainMenuDazoDudozav.cpp, the race setup in
 // MainMenuDazoDudozavRaceSetup.cpp).
+#include <algorithm>
+#include <cstdint>
+
 #include "adsdk/RewardBasedVideoAd.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +25,8 @@ namespace {
 
 namespace Keys = StoreKeys;
 using MenuSteps::Set;
+
+constexpr int32_t kVideoReward = 5000;
 
 std::string Setting(engine::Engine& e, const char* name) {
     const DeploymentSettings* settings = DeploymentSettings::Find(e);
@@ -186,7 +191,9 @@ void MainMenuDazoDudozav::HandleRewardBasedVideoClosed(adsdk::FullScreenAd&,
 
 void MainMenuDazoDudozav::HandleRewardBasedVideoClosed() {
     log().Info("HandleRewardBasedVideoClosed event received");
-    store().SetInt(Keys::CashDB, store().GetInt(Keys::CashDB) + 5000);
+    // Cash stops at the largest stored number instead of wrapping round to a debt.
+    const int64_t cash = int64_t{store().GetInt(Keys::CashDB)} + kVideoReward;
+    store().SetInt(Keys::CashDB, static_cast<int32_t>(std::min<int64_t>(cash, INT32_MAX)));
 }
 
 void MainMenuDazoDudozav::FBBtn_Click() {
