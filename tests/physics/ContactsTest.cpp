@@ -64,6 +64,80 @@ TEST_F(ContactsTest, TriggerLetsABodyThroughAndReportsBothSides) {
     EXPECT_EQ(craft->GetComponentInChildren<Collider>()->attachedRigidbody(), rb);
 }
 
+// The position of the first event of that text, or -1.
+int IndexOf(const std::vector<std::string>& events, const std::string& e) {
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i] == e) return static_cast<int>(i);
+    return -1;
+}
+
+// Each collider of a compound body meets a trigger on its own: one enter and
+// one exit per collider, in that order, on the trigger and on the body.
+TEST_F(ContactsTest, CompoundBodyGivesAnEnterExitPairPerColliderInEachPass) {
+    GameObject* gate = StaticBox("Gate", {0, 5, 10}, {10, 4, 1});
+    gate->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* gateProbe = gate->AddComponent<EventProbe>();
+    GameObject* narrow = StaticBox("Narrow", {-1.5f, 5, 20}, {1, 4, 1});
+    narrow->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* narrowProbe = narrow->AddComponent<EventProbe>();
+    GameObject* cart = Object("Cart", {0, 5, 0});
+    auto* rb = cart->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    Object("Left", {-1.5f, 5, 0}, cart)->AddComponent<BoxCollider>();
+    Object("Right", {1.5f, 5, 0}, cart)->AddComponent<BoxCollider>();
+    auto* cartProbe = cart->AddComponent<EventProbe>();
+    rb->velocity = {0, 0, 10};
+    Steps(150);  // through the gate, and only its left side through the narrow one
+    ASSERT_GT(cart->transform().position().z, 25);
+    for (const char* part : {"Left", "Right"}) {
+        const std::string p(part);
+        EXPECT_EQ(gateProbe->Count("TriggerEnter:" + p), 1) << p;
+        EXPECT_EQ(gateProbe->Count("TriggerExit:" + p), 1) << p;
+        EXPECT_LT(IndexOf(gateProbe->events, "TriggerEnter:" + p),
+                  IndexOf(gateProbe->events, "TriggerStay:" + p));
+        EXPECT_LT(IndexOf(gateProbe->events, "TriggerStay:" + p),
+                  IndexOf(gateProbe->events, "TriggerExit:" + p));
+    }
+    EXPECT_EQ(cartProbe->Count("TriggerEnter:Gate"), 2) << "once for each of its colliders";
+    EXPECT_EQ(cartProbe->Count("TriggerExit:Gate"), 2);
+    EXPECT_EQ(narrowProbe->Count("TriggerEnter:Left"), 1);
+    EXPECT_EQ(narrowProbe->Count("TriggerExit:Left"), 1);
+    EXPECT_EQ(narrowProbe->Count("TriggerEnter:Right"), 0);
+    EXPECT_EQ(cartProbe->Count("TriggerEnter:Narrow"), 1);
+
+    rb->velocity = {0, 0, -10};  // back through both: a new pair each time
+    Steps(150);
+    EXPECT_EQ(gateProbe->Count("TriggerEnter:Left"), 2);
+    EXPECT_EQ(gateProbe->Count("TriggerExit:Right"), 2);
+    EXPECT_EQ(cartProbe->Count("TriggerEnter:Gate"), 4);
+    EXPECT_EQ(cartProbe->Count("TriggerExit:Gate"), 4);
+    EXPECT_EQ(cartProbe->Count("TriggerExit:Narrow"), 2);
+}
+
+// A trigger carried by a body (a craft's sensor) meets static colliders, is
+// no part of the body's solid shape, and reports to the body's object too.
+TEST_F(ContactsTest, ATriggerOnABodySensesStaticCollidersWithoutTouchingThem) {
+    GameObject* rock = StaticBox("Rock", {0, 0.5f, 10}, {2, 1, 2});
+    auto* rockProbe = rock->AddComponent<EventProbe>();
+    GameObject* boat = Object("Boat", {0, 0.5f, 0});
+    auto* rb = boat->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    boat->AddComponent<SphereCollider>()->radius = 0.2f;
+    GameObject* sensor = Object("Sensor", {0, 0.5f, 0}, boat);
+    auto* box = sensor->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {1, 1, 1};
+    auto* boatProbe = boat->AddComponent<EventProbe>();
+    auto* sensorProbe = sensor->AddComponent<EventProbe>();
+    rb->velocity = {0, 0, 8};
+    Steps(100);  // the sensor reaches the rock first, then the hull runs into it
+    EXPECT_EQ(sensorProbe->Count("TriggerEnter:Rock"), 1);
+    EXPECT_EQ(boatProbe->Count("TriggerEnter:Rock"), 1);
+    EXPECT_EQ(rockProbe->Count("TriggerEnter:Sensor"), 1);
+    EXPECT_EQ(boatProbe->Count("CollisionEnter:Rock"), 1) << "the sphere still collides";
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+}
+
 TEST_F(ContactsTest, StaticTriggerAndStaticColliderNeverMeet) {
     GameObject* zone = StaticBox("Zone", {0, 0, 0}, {4, 4, 4});
     zone->GetComponent<BoxCollider>()->isTrigger = true;
