@@ -113,10 +113,15 @@ void WheelCollider::ApplyTyre(Rigidbody& body, float dt, float load, int wheelsO
     float brake = -Mathf::Sign(vf) * std::min(std::max(brakeTorque, 0.0f) / r, stop);
     float wanted = drive + brake;
     float fx = Mathf::Clamp(wanted, -maxForward, maxForward);
-    float wantedSide = -vs * share / dt * kGripResponse;
-    float fy = Mathf::Clamp(wantedSide, -maxSide, maxSide);
-    hit_.forwardSlip = maxForward > 0 ? (wanted - fx) / maxForward : 0;
+    // Side grip builds up with the slip angle to its full value at
+    // `extremumSlip`: a tyre has to slide a little before it holds the turn.
     hit_.sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), 1.0f));
+    float build = sidewaysFriction.extremumSlip > 0
+                      ? Mathf::Clamp01(std::fabs(hit_.sidewaysSlip) / sidewaysFriction.extremumSlip)
+                      : 1.0f;
+    float wantedSide = -vs * share / dt * kGripResponse;
+    float fy = Mathf::Clamp(wantedSide, -maxSide * build, maxSide * build);
+    hit_.forwardSlip = maxForward > 0 ? (wanted - fx) / maxForward : 0;
     body.AddForceAtPosition(fwd * fx + side * fy, at);
     Spin(vf, dt);
 }
