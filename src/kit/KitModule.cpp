@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/TypeRegistry.h"
+#include "kit/Floater.h"
 #include "kit/FollowCamera.h"
 #include "kit/KitControls.h"
 #include "kit/SteeringWheel.h"
 #include "kit/TouchButton.h"
 #include "kit/VehicleController.h"
 #include "kit/VehicleSettings.h"
+#include "kit/WaypointDriver.h"
 
 namespace kit {
 
@@ -18,6 +20,8 @@ void RegisterKitTypes() {
     r.Add<TouchButton>("TouchButton");
     r.Add<SteeringWheel>("SteeringWheel");
     r.Add<FollowCamera>("FollowCamera");
+    r.Add<WaypointDriver>("WaypointDriver");
+    r.Add<Floater>("Floater");
 }
 
 void AddKitServices(engine::Engine& engine) {

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "kit/Floater.h"
+#include "kit/VehicleController.h"
+#include "kit/WaypointDriver.h"
+
+namespace kittest {
+namespace {
+
+using namespace engine;
+using namespace kit;
+
+const std::string kScene = std::string(WR_SOURCE_DIR) + "/tests/scenes/kit_loop.json";
+
+/// What a run of the loop scene leaves behind: the craft's state as raw bits,
+/// and how it went on the way.
+struct LoopRun {
+    std::vector<uint32_t> bits;
+    int laps = 0;
+    float lowestUp = 1;
+    float highest = -1e9f, deepest = 1e9f;
+};
+
+// As `load tests/scenes/kit_loop.json` then `wait 20` in a script: one frame
+// after the load, then 1200 frames of 1/60 s.
+LoopRun DriveTheLoop() {
+    EngineOptions o;
+    o.build = "";
+    auto e = app::CreateGameEngine(o);
+    LoopRun r;
+    if (!e->LoadSceneFile(kScene)) return r;
+    e->ApplyPendingSceneLoad();
+    GameObject* craft = e->FindObject("Craft");
+    if (!craft) return r;
+    for (int f = 0; f < 1201; ++f) {
+        e->Step();
+        if (f < 30) continue;  // settling from where the scene puts it
+        r.lowestUp = std::min(r.lowestUp, craft->transform().up().y);
+        r.highest = std::max(r.highest, craft->transform().position().y);
+        r.deepest = std::min(r.deepest, craft->transform().position().y);
+    }
+    Vector3 p = craft->transform().position();
+    Quaternion q = craft->transform().rotation();
+    Vector3 v = craft->GetComponent<Rigidbody>()->velocity;
+    for (float x : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, v.x, v.y, v.z})
+        r.bits.push_back(std::bit_cast<uint32_t>(x));
+    r.laps = craft->GetComponent<WaypointDriver>()->laps;
+    return r;
+}
+
+TEST(KitLoopScene, TheCraftLapsFromLoadAndEveryRunEndsOnTheSameBits) {
+    LoopRun first = DriveTheLoop();
+    ASSERT_EQ(first.bits.size(), 10u) << "the scene or its Craft did not load";
+    EXPECT_GE(first.laps, 1);
+    EXPECT_GT(first.lowestUp, 0.97f) << "upright all the way round";
+    EXPECT_LT(first.highest, 0.2f) << "on the water, not jumping";
+    EXPECT_GT(first.deepest, -0.3f);
+    LoopRun second = DriveTheLoop();
+    EXPECT_EQ(first.bits, second.bits);
+    EXPECT_EQ(first.laps, second.laps);
+}
+
+TEST(KitLoopScene, ADriverWithoutVehicleOrWaypointsSaysSo) {
+    EngineOptions o;
+    o.build = "";
+    auto e = app::CreateGameEngine(o);
+    e->scene().CreateObject("Alone")->AddComponent<WaypointDriver>();
+    GameObject* lost = e->scene().CreateObject("Lost");
+    lost->AddComponent<Rigidbody>();
+    auto* vc = lost->AddComponent<VehicleController>();
+    GameObject* gone = e->scene().CreateObject("Gone");
+    auto* driver = lost->AddComponent<WaypointDriver>();
+    driver->waypoints = {gone};
+    vc->gasInput = 1;
+    e->Destroy(gone);
+    for (int f = 0; f < 10; ++f) e->Step();
+    auto logged = [&](const std::string& text) {
+        int n = 0;
+        for (auto& l : e->log().lines()) n += l.text.find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(logged("WaypointDriver on 'Alone' needs a VehicleController"), 1);
+    EXPECT_EQ(logged("WaypointDriver on 'Lost': every waypoint is missing"), 1) << "said once";
+    EXPECT_EQ(vc->gasInput, 0) << "with nowhere to go it lets go of the gas";
+    EXPECT_TRUE(vc->aiControlled) << "a scripted craft ignores the player's controls";
+    driver->SetEnabled(false);
+    EXPECT_FALSE(vc->aiControlled) << "handed back when the driver stops";
+
+    auto* empty = e->scene().CreateObject("Empty");
+    empty->AddComponent<Rigidbody>();
+    empty->AddComponent<VehicleController>();
+    empty->AddComponent<WaypointDriver>();
+    e->Step();
+    EXPECT_EQ(logged("WaypointDriver on 'Empty' has no waypoints"), 1);
+}
+
+// The benchmark's floating debris: dropped from above or pushed under, it
+// comes to rest at its float depth, through a water collider it does not touch.
+TEST(KitLoopScene, DebrisFloatsAtItsDepth) {
+    EngineOptions o;
+    o.build = "";
+    auto e = app::CreateGameEngine(o);
+    GameObject* water = e->scene().CreateObject("Water");
+    water->SetLayer(Layers::kWater);
+    water->transform().SetPosition({0, -0.5f, 0});
+    water->AddComponent<BoxCollider>()->size = {100, 1, 100};
+    e->service<PhysicsWorld>()->collisionMatrix().SetIgnore(9, Layers::kWater, true);
+    std::vector<Rigidbody*> debris;
+    for (float y : {3.0f, -2.0f}) {
+        GameObject* d = e->scene().CreateObject("Debris");
+        d->SetLayer(9);
+        d->transform().SetPosition({y * 4, y, 0});
+        d->AddComponent<BoxCollider>();
+        debris.push_back(d->AddComponent<Rigidbody>());
+        d->AddComponent<Floater>()->floatDepth = 0.4f;
+    }
+    float deepest = 0;
+    for (int f = 0; f < 600; ++f) {
+        e->Step();
+        deepest = std::min(deepest, debris[0]->transform().position().y);
+    }
+    for (Rigidbody* rb : debris) {
+        EXPECT_NEAR(rb->transform().position().y, -0.4f, 0.01f);
+        EXPECT_LT(rb->velocity.magnitude(), 0.01f);
+    }
+    EXPECT_GT(deepest, -2.5f) << "damped: a drop from 3 m does not plunge deep";
+
+    e->scene().CreateObject("Loose")->AddComponent<Floater>();
+    e->Step();
+    bool said = false;
+    for (auto& l : e->log().lines())
+        said |= l.text.find("Floater on 'Loose' needs a Rigidbody") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace kittest
