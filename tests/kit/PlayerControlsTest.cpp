@@ -150,7 +150,9 @@ TEST_F(PlayerControlsTest, CrashVibratesOnlyWhenAllowedAndHardEnough) {
     for (Case c :
          {Case{"hard hit", "True", 12, 0, false, 1},
           Case{"vibration off", "False", 12, 0, false, 0},
-          Case{"absent setting", "", 12, 0, false, 0}, Case{"soft bump", "True", 3, 0, false, 0},
+          Case{"absent setting", "", 12, 0, false, 0}, Case{"lower case", "true", 12, 0, false, 0},
+          Case{"trailing blank", "True ", 12, 0, false, 0}, Case{"a number", "1", 12, 0, false, 0},
+          Case{"soft bump", "True", 3, 0, false, 0},
           Case{"landing on water", "True", 12, Layers::kWater, false, 0},
           Case{"a computer driver's crash", "True", 12, 0, true, 0}}) {
         engine->store().SetString("Vibration", c.vibration);
@@ -162,6 +164,27 @@ TEST_F(PlayerControlsTest, CrashVibratesOnlyWhenAllowedAndHardEnough) {
         world->InjectContact(*hull, *wallCollider, {0, 1, 29}, {0, 0, -1});
         world->EndContact(*hull, *wallCollider);
         EXPECT_EQ(engine->device().vibrations(), c.vibrations) << c.what;
+    }
+}
+
+// Every vehicle writes the shared flag in its physics step, so the one
+// updated last (later in the hierarchy) decides it.
+TEST_F(PlayerControlsTest, FastForwardIsTheLastUpdatedVehiclesVerdict) {
+    struct Case {
+        const char* what;
+        Vector3 first, second;  // velocities of the two craft, m/s
+        bool fastForward;
+    };
+    GameObject* other = Craft("Opponents/OpponentRocket", {20, 0.3f, 0});
+    vc().aiControlled = true;
+    for (Case c : {Case{"the later one stands", {0, 0, 15}, {0, 0, 0}, false},
+                   Case{"the later one runs forward", {0, 0, 0}, {0, 0, 15}, true},
+                   Case{"the later one backs fast", {0, 0, 15}, {0, 0, -15}, false},
+                   Case{"the later one runs at 18 km/h", {0, 0, 15}, {0, 0, 5}, false}}) {
+        Body(craft).velocity = c.first;
+        Body(other).velocity = c.second;
+        Run(0.05f);  // a few physics steps
+        EXPECT_EQ(VehicleController::fastForward, c.fastForward) << c.what;
     }
 }
 
