@@ -496,7 +496,7 @@ def scene():
         {"name": "Terms", "components": [{"type": "varlow", "PromotionPanel": "Canvas/MenuPanel/PromotionPanel",
                                           "CONEST": "Canvas/TermsPanel"}]},
         {"name": "BackgroundMusic", "components": [{"type": "AudioSource",
-                                                     "clip": "audio/menu_music", "loop": True,
+                                                     "clip": "audio/music_loop", "loop": True,
                                                      "playOnAwake": True, "volume": 0.6}]},
         {"name": "MenuCamera", "position": [2.0, 2.6, -12], "rotation": [6, 22, 0],
          "components": camera},
