@@ -1,5 +1,6 @@
 #include "app/KitCommands.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/Expectations.h"
@@ -8,6 +9,7 @@
 #include "app/ScriptSession.h"
 #include "app/ScriptValues.h"
 #include "engine/Engine.h"
+#include "engine/Format.h"
 #include "kit/KitControls.h"
 #include "kit/VehicleController.h"
 #include "kit/VehicleSettings.h"
@@ -15,10 +17,11 @@
 namespace app {
 namespace {
 
-constexpr double kAnyNumber = -std::numeric_limits<double>::max();
-
 float Number(const ScriptArgs& a, size_t i) {
-    return static_cast<float>(ScriptValues::Number(a, i, kAnyNumber));
+    auto v = engine::Format::ParseDouble(a.text(i));
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max())
+        a.Fail("expected a number, got \"" + a.text(i) + "\"");
+    return static_cast<float>(*v);
 }
 
 void Axis(ScriptSession& s, const ScriptArgs& a) {

@@ -1,13 +1,14 @@
 #include "app/PhysicsCommands.h"
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
-#include "app/ScriptValues.h"
 #include "engine/Engine.h"
+#include "engine/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,8 +19,6 @@ namespace {
 using engine::Collider;
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr double kAnyNumber = -std::numeric_limits<double>::max();
 
 engine::PhysicsWorld& World(ScriptSession& s) {
     auto* w = s.engine().service<engine::PhysicsWorld>();
@@ -62,7 +61,10 @@ Vector3 VectorWord(ScriptSession& s, const ScriptArgs& a, size_t i) {
 }
 
 float Number(const ScriptArgs& a, size_t i) {
-    return static_cast<float>(ScriptValues::Number(a, i, kAnyNumber));
+    auto v = engine::Format::ParseDouble(a.text(i));
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max())
+        a.Fail("expected a number, got \"" + a.text(i) + "\"");
+    return static_cast<float>(*v);
 }
 
 void Trigger(ScriptSession& s, const ScriptArgs& a, bool enter) {
