@@ -37,11 +37,13 @@ void WaypointDriver::OnDisable() {
 // The current waypoint, or null (reported once) when the list holds none that exists.
 engine::GameObject* WaypointDriver::Target() {
     const int32_t n = static_cast<int32_t>(waypoints.size());
+    const int32_t lapsBefore = laps;
     for (int32_t tries = 0; tries < n; ++tries) {
         current = std::clamp(current, 0, n - 1);
         if (waypoints[current]) return waypoints[current];
         Advance();
     }
+    laps = lapsBefore;  // going round missing waypoints is no lap
     if (!reported_ && n > 0)
         log().Error("WaypointDriver on '" + gameObject().path() + "': every waypoint is missing");
     reported_ = true;

@@ -93,6 +93,7 @@ TEST(KitLoopScene, ADriverWithoutVehicleOrWaypointsSaysSo) {
     EXPECT_EQ(logged("WaypointDriver on 'Alone' needs a VehicleController"), 1);
     EXPECT_EQ(logged("WaypointDriver on 'Lost': every waypoint is missing"), 1) << "said once";
     EXPECT_EQ(vc->gasInput, 0) << "with nowhere to go it lets go of the gas";
+    EXPECT_EQ(driver->laps, 0);
     EXPECT_TRUE(vc->aiControlled) << "a scripted craft ignores the player's controls";
     driver->SetEnabled(false);
     EXPECT_FALSE(vc->aiControlled) << "handed back when the driver stops";
