@@ -1,13 +1,113 @@
 #include "app/WindowedGame.h"
 
+#include <SDL.h>
+
 #include <iostream>
 
-namespace app {
+#include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlAudioBackend.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/SystemLocale.h"
+#include "engine/render/Window.h"
 
-int RunWindowed(const GameOptions&) {
-    std::cout << "wakerace: no renderer is built yet, so the game cannot open a window.\n"
-                 "Scenario scripts run headless: wakerace script FILE... (see --help).\n";
+namespace app {
+namespace {
+
+int WithoutDisplay(const std::string& why, const std::function<int()>& noDisplay) {
+    std::cout << "wakerace: " << why << "\n";
+    if (noDisplay) {
+        std::cout << "Running the headless race runner instead.\n";
+        return noDisplay();
+    }
+    std::cout << "To play, start ./play (or wakerace) in a desktop session with a display.\n"
+                 "Without one, a frame can still be drawn offscreen:\n"
+                 "  SDL_VIDEODRIVER=offscreen wakerace --screenshot-after 3 frame.png\n"
+                 "and scenario scripts run headless: wakerace script FILE...\n";
     return 0;
+}
+
+std::unique_ptr<engine::Engine> MakeEngine(const GameOptions& o) {
+    engine::EngineOptions e;
+    e.dataDir = o.dataDir;
+    e.build = o.build;
+    e.headless = false;
+    auto engine = CreateGameEngine(std::move(e));
+    engine->device().SetLanguage(o.language.empty() ? engine::SystemLanguage() : o.language);
+    engine->device().SetPlatform(o.platform);
+    engine->log().SetEcho(true);
+    return engine;
+}
+
+void AttachSound(engine::Engine& e) {
+    std::string error;
+    auto backend = engine::SdlAudioBackend::Open(e.log(), error);
+    if (!backend) {
+        e.log().Error("Audio: " + error + "; the game runs without sound");
+        return;
+    }
+    if (auto* audio = e.service<engine::AudioSystem>()) audio->SetBackend(std::move(backend));
+}
+
+void UpdateGeometry(engine::Renderer& r, engine::SdlInput& input) {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(r.window().handle(), &w, &h);
+    r.window().DrawableSize(dw, dh);
+    input.SetGeometry(w, h, dw, dh);
+}
+
+/// The main loop: devices into the engine, one step (which draws), pacing.
+int Loop(engine::Engine& e, engine::Renderer& r, const WindowedRun& run) {
+    engine::SdlInput input(e);
+    UpdateGeometry(r, input);
+    engine::FramePacer pacer(60);
+    bool quit = false;
+    float dt = 1.0f / 60;
+    while (!quit && !e.device().quitRequested()) {
+        for (SDL_Event ev; SDL_PollEvent(&ev);) {
+            quit = input.Handle(ev) || quit;
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                UpdateGeometry(r, input);
+        }
+        input.Update(dt);
+        e.Step(dt);
+        if (run.screenshotAfter >= 0 && e.time().unscaledTime() >= run.screenshotAfter) {
+            std::string error;
+            if (!r.Screenshot(run.screenshotFile, error)) {
+                std::cerr << "wakerace: screenshot: " << error << "\n";
+                return 1;
+            }
+            std::cout << "wakerace: wrote " << run.screenshotFile.string() << " after "
+                      << e.time().unscaledTime() << " s (" << r.description() << ")\n";
+            return 0;
+        }
+        dt = pacer.Next();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const GameOptions& options, const WindowedRun& run,
+                const std::function<int()>& noDisplay) {
+    if (options.headless)
+        return WithoutDisplay("--headless: no window and no sound device.", noDisplay);
+    auto e = MakeEngine(options);
+    engine::WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.fullscreen = options.fullscreen;
+    std::string error;
+    engine::Renderer* renderer = engine::AddWindowRenderer(*e, w, error);
+    if (!renderer) return WithoutDisplay("cannot open a window (" + error + ").", noDisplay);
+    AttachSound(*e);
+    if (!e->LoadScene(0)) return 1;
+    e->ApplyPendingSceneLoad();
+    return Loop(*e, *renderer, run);
 }
 
 }  // namespace app

@@ -12,9 +12,9 @@ class MeshBuilder {
     /// The mesh of a shape at a size; empty for None.
     static MeshData Build(MeshShape shape, Vector3 size);
     /// A flat grid facing up, `size` across and centred on the origin, with
-    /// cells under a metre wide in the middle growing towards the rim: it
-    /// follows the viewer, so the waves near them stay smooth while the far
-    /// water costs little.
+    /// small cells in the middle growing towards the rim: it follows the
+    /// viewer, so the waves near them stay smooth while the far water costs
+    /// little.
     static MeshData FocusedGrid(int cells, float size);
 
     static MeshData Box(Vector3 size);

@@ -110,6 +110,10 @@ void Renderer::Present() {
     parts_->window->Swap();
 }
 
+void Renderer::Finish() {
+    gl::Finish();
+}
+
 bool Renderer::Screenshot(const std::filesystem::path& file, std::string& error) {
     DrawFrame();
     int w = 0, h = 0;

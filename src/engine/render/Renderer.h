@@ -26,6 +26,8 @@ class Renderer : public EngineService {
     void DrawFrame();
     /// Shows the drawn frame.
     void Present();
+    /// Waits until the GPU has finished the frame (offscreen contexts do not flush by themselves).
+    void Finish();
     /// Draws the current state and writes it as a PNG file (folders are made);
     /// false with the reason.
     bool Screenshot(const std::filesystem::path& file, std::string& error);

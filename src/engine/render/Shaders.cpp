@@ -133,26 +133,28 @@ uniform float uTexScale;
 in vec3 vWorld;
 in vec3 vNormal;
 out vec4 fragColor;
-float Ripple(vec2 uv) {
-    vec3 t = texture(uTexture, uv).rgb;
-    return (t.r + t.g + t.b) / 3.0;
-}
+// Written for the software renderer too: powers as products, one length.
 void main() {
     vec2 uv = vWorld.xz * uTexScale;
-    float r1 = Ripple(uv + uScroll.xy);
-    float r2 = Ripple(uv * 0.61 + vec2(0.37, 0.11) + uScroll.zw);
+    float r1 = texture(uTexture, uv + uScroll.xy).g;
+    float r2 = texture(uTexture, uv * 0.61 + uScroll.zw).g;
     vec3 n = normalize(vNormal + vec3(r1 - 0.5, 0.0, r2 - 0.5) * 0.25);
-    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 toEye = uCameraPos - vWorld;
+    float dist = length(toEye);
+    vec3 v = toEye / dist;
     float facing = max(dot(n, v), 0.0);
-    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+    float grazing = 1.0 - facing, g2 = grazing * grazing;
+    float fresnel = 0.04 + 0.96 * g2 * g2 * grazing;
     vec3 r = reflect(-v, n);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, pow(clamp(r.y, 0.0, 1.0), 0.6));
-    vec3 body = mix(uDeep, uShallow, pow(facing, 2.0) * 0.7);
-    body = body * (uAmbient * 0.6 + uSunColor * (0.35 + 0.4 * max(dot(n, uSunDir), 0.0)));
-    vec3 c = mix(body, sky, clamp(fresnel, 0.0, 0.85));
-    float sparkle = pow(max(dot(r, uSunDir), 0.0), 220.0) * 1.6;
-    c += uSunColor * sparkle + vec3(0.12) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
-    fragColor = vec4(ApplyFog(c, vWorld), 1.0);
+    vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(clamp(r.y, 0.0, 1.0)));
+    vec3 body = mix(uDeep, uShallow, facing * facing * 0.7);
+    body *= uAmbient * 0.6 + uSunColor * (0.35 + 0.4 * max(dot(n, uSunDir), 0.0));
+    vec3 c = mix(body, sky, min(fresnel, 0.85));
+    float s = max(dot(r, uSunDir), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s; s *= s; s *= s; s *= s;  // s^256: a tight glint
+    c += uSunColor * s * 1.6 + vec3(0.12) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
+    float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(c, uFogColor.rgb, f * uFogColor.a), 1.0);
 }
 )";
 

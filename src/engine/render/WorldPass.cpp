@@ -32,7 +32,7 @@ struct WorldPass::Environment {
 
 namespace {
 
-constexpr int kWaterCells = 128;
+constexpr int kWaterCells = 64;
 
 Matrix4 WorldMatrix(const Transform& t) {
     Matrix4 local = Matrix4::TRS(t.localPosition(), t.localRotation(), t.localScale());
