@@ -101,6 +101,7 @@ int RunWindowed(const GameOptions& options, const WindowedRun& run,
     w.width = options.width;
     w.height = options.height;
     w.fullscreen = options.fullscreen;
+    w.requireDisplay = true;
     std::string error;
     engine::Renderer* renderer = engine::AddWindowRenderer(*e, w, error);
     if (!renderer) return WithoutDisplay("cannot open a window (" + error + ").", noDisplay);

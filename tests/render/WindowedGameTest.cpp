@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "RenderTestKit.h"
 #include "app/WindowedGame.h"
@@ -9,6 +12,30 @@
 using namespace rendertest;
 
 namespace {
+
+/// Sets or clears environment variables for a scope, then puts them back.
+class EnvironmentScope {
+  public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentScope() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 class WindowedGameTest : public ::testing::Test {
   protected:
@@ -28,7 +55,8 @@ class WindowedGameTest : public ::testing::Test {
 
 TEST_F(WindowedGameTest, TheGameOpensOnTheMenuAndTakesAScreenshotAfterItsSeconds) {
     if (const std::string& why = PrepareDisplay(); !why.empty()) GTEST_SKIP() << why;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EnvironmentScope env;
+    env.Set("SDL_AUDIODRIVER", "dummy");
     app::WindowedRun run;
     run.screenshotAfter = 0.5f;
     run.screenshotFile = dir / "menu.png";
@@ -43,7 +71,8 @@ TEST_F(WindowedGameTest, TheGameOpensOnTheMenuAndTakesAScreenshotAfterItsSeconds
 }
 
 TEST_F(WindowedGameTest, WithoutADisplayItSaysSoAndRunsTheFallback) {
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    EnvironmentScope env;
+    env.Set("SDL_VIDEODRIVER", "no-such-display");
     int calls = 0;
     testing::internal::CaptureStdout();
     int status = app::RunWindowed(Options(), {}, [&] { return ++calls, 7; });
@@ -56,7 +85,22 @@ TEST_F(WindowedGameTest, WithoutADisplayItSaysSoAndRunsTheFallback) {
     EXPECT_EQ(app::RunWindowed(Options()), 0) << "no fallback: it explains how to play";
     said = testing::internal::GetCapturedStdout();
     EXPECT_NE(said.find("./play"), std::string::npos) << said;
-    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(WindowedGameTest, SdlsInvisibleDriversDoNotCountAsADisplay) {
+    // With nothing to show on, SDL picks its offscreen driver by itself; the
+    // game must not then play on unseen. (Should a display exist after all,
+    // the screenshot ends the run and the check below fails instead of hanging.)
+    EnvironmentScope env;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.Set(name, nullptr);
+    app::WindowedRun run;
+    run.screenshotAfter = 0.1f;
+    run.screenshotFile = dir / "unseen.png";
+    testing::internal::CaptureStdout();
+    int status = app::RunWindowed(Options(), run, [] { return 5; });
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 5) << said;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window);
+    if (options.requireDisplay && !w->HasDisplay(error)) return nullptr;
     std::string reasons;
     for (bool gles : {true, false}) {
         RequestContext(gles);
@@ -62,6 +63,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     return w;
+}
+
+bool Window::HasDisplay(std::string& error) const {
+    const std::string driver = this->driver();
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && driver == asked) return true;
+    error = "no display: DISPLAY and WAYLAND_DISPLAY lead nowhere, and SDL found only its " +
+            driver + " driver";
+    return false;
 }
 
 Window::~Window() {

@@ -34,6 +34,8 @@ class Window {
 
   private:
     Window() = default;
+    // False (with the reason) when SDL could only fall back on an invisible driver.
+    bool HasDisplay(std::string& error) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
