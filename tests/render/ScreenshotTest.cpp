@@ -48,6 +48,9 @@ class ScreenshotTest : public RenderTest {
         std::filesystem::path file = dir_ / name;
         std::string error;
         EXPECT_TRUE(renderer->Screenshot(file, error)) << error;
+        return Read(file);
+    }
+    static Picture Read(const std::filesystem::path& file) {
         Picture pic;
         int channels = 0;
         stbi_uc* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
@@ -69,6 +72,7 @@ TEST_F(ScreenshotTest, BayShowsSkyWaterCraftAndTheHudLabels) {
     Picture shot = Shoot("harbour.png");
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
+    EXPECT_EQ(LastError(*engine), "") << "no load, texture or OpenGL errors";
     Color sky = shot.At(900, 60), water = shot.At(300, 600);
     EXPECT_GT(sky.b, sky.r + 0.2f) << "the sky is blue";
     EXPECT_GT(water.b, water.r) << "the water is blue too";
@@ -97,6 +101,29 @@ TEST_F(ScreenshotTest, WithoutACameraTheCanvasesStillDraw) {
     // 400 x 200 canvas units in the middle of a 1280 x 720 screen.
     EXPECT_GT(shot.CountNear({0, 1, 0, 1}, 440, 260, 840, 460, 0.05f), 400 * 200 * 95 / 100);
     EXPECT_EQ(shot.CountNear({0, 1, 0, 1}, 0, 0, 430, 720, 0.05f), 0);
+}
+
+TEST_F(ScreenshotTest, TheUiScalesFromTheReferenceSizeToTheWindow) {
+    // A second engine with a window half the reference size.
+    auto small = MakeEngine({}, false);
+    WindowOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.drawEveryFrame = false;
+    std::string error;
+    Renderer* r = AddWindowRenderer(*small, o, error);
+    ASSERT_NE(r, nullptr) << error;
+    ASSERT_TRUE(small->LoadSceneFile((kScenes / "harbour.json").string()));
+    small->ApplyPendingSceneLoad();
+    small->Step();
+    std::filesystem::create_directories(dir_);
+    ASSERT_TRUE(r->Screenshot(dir_ / "small.png", error)) << error;
+    Picture shot = Read(dir_ / "small.png");
+    ASSERT_EQ(shot.width, 640);
+    // The orange menu button: 24, 24 from the lower left, 220 x 64 units, at half scale.
+    EXPECT_GT(shot.CountNear({0.95f, 0.35f, 0.1f, 1}, 14, 360 - 42, 24, 360 - 14, 0.08f), 200);
+    EXPECT_EQ(shot.CountNear({0.95f, 0.35f, 0.1f, 1}, 140, 360 - 42, 200, 360 - 14, 0.08f), 0)
+        << "nothing of it past its scaled right edge (122)";
 }
 
 TEST_F(ScreenshotTest, AnUnreadablePictureIsLoggedAndDrawnPlain) {

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Renderer::Parts {
     std::unique_ptr<WorldPass> world;
     std::unique_ptr<UiPass> ui;
     int drawCalls = 0;
+    bool glErrorLogged = false;
 };
 
 namespace {
@@ -47,7 +49,10 @@ std::string GlString(GLenum name) {
 
 Renderer::Renderer(Engine& engine) : engine_(engine), parts_(std::make_unique<Parts>()) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    // GL objects go with the context they were made in.
+    if (parts_->window) parts_->window->MakeCurrent();
+}
 
 std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const WindowOptions& options,
                                            std::string& error) {
@@ -89,6 +94,7 @@ void Renderer::Render() {
 
 void Renderer::DrawFrame() {
     Parts& p = *parts_;
+    p.window->MakeCurrent();
     int w = 0, h = 0;
     p.window->DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;  // minimised
@@ -104,6 +110,14 @@ void Renderer::DrawFrame() {
         p.drawCalls = 0;
     }
     p.ui->Draw(*p.overlay, *p.overlayProgram, p.text.get(), w, h);
+    // Once is enough to point at a driver problem; every frame would flood the log.
+    if (GLenum e = gl::GetError(); e != GL_NO_ERROR && !p.glErrorLogged) {
+        p.glErrorLogged = true;
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", e);
+        engine_.log().Error(std::string("Renderer: OpenGL reported error ") + code +
+                            " while drawing");
+    }
 }
 
 void Renderer::Present() {
@@ -111,6 +125,7 @@ void Renderer::Present() {
 }
 
 void Renderer::Finish() {
+    parts_->window->MakeCurrent();
     gl::Finish();
 }
 

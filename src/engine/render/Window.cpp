@@ -92,6 +92,10 @@ float Window::pixelRatio() const {
     return w > 0 ? static_cast<float>(dw) / w : 1.0f;
 }
 
+void Window::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+}
+
 void Window::Swap() {
     SDL_GL_SwapWindow(window_);
 }

@@ -27,6 +27,8 @@ class Window {
     float pixelRatio() const;
     /// Shows the frame that was drawn.
     void Swap();
+    /// Makes this window's context the one GL calls go to (several windows may exist).
+    void MakeCurrent();
     /// The SDL video driver in use ("x11", "wayland", "offscreen", ...).
     std::string driver() const;
     /// The first line shaders need for this context.
