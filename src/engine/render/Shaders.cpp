@@ -57,8 +57,11 @@ void main() {
     float diffuse = max(dot(n, uSunDir), 0.0);
     // The sky lights from above, the water reflects a little from below.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    float spec = pow(max(dot(n, normalize(uSunDir + v)), 0.0), 40.0) * uSpecular;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+    float spec = max(dot(n, normalize(uSunDir + v)), 0.0);
+    spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;  // ^32
+    spec *= uSpecular;
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    rim = rim * rim * rim * 0.15;
     vec3 lit = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * spec + uAmbient * rim;
     vec3 c = mix(lit, base.rgb, uUnlit);
     fragColor = vec4(ApplyFog(c, vWorld), base.a);
@@ -89,12 +92,14 @@ in vec3 vFar;
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vFar - uCameraPos);
-    float up = clamp(d.y, 0.0, 1.0);
-    vec3 c = mix(uHorizon, uTop, pow(up, 0.6));
+    vec3 c = mix(uHorizon, uTop, sqrt(clamp(d.y, 0.0, 1.0)));
     c = mix(c, uGround, clamp(-d.y * 6.0, 0.0, 1.0));
     float s = max(dot(d, uSunDir), 0.0);
     float disc = smoothstep(1.0 - 0.00012 * uSunSize, 1.0 - 0.00006 * uSunSize, s);
-    c += uSunColor * (disc * 2.0 + pow(s, 600.0) * 0.6 + pow(s, 12.0) * 0.12) * step(0.001, uSunSize);
+    // Powers by squaring: a wide glow (s^8) and a tight halo (s^512).
+    float s8 = s * s; s8 *= s8; s8 *= s8;
+    float s512 = s8 * s8; s512 *= s512; s512 *= s512; s512 *= s512; s512 *= s512; s512 *= s512;
+    c += uSunColor * (disc * 2.0 + s512 * 0.6 + s8 * 0.1) * step(0.001, uSunSize);
     fragColor = vec4(c, 1.0);
 }
 )";
