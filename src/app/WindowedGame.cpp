@@ -53,6 +53,16 @@ void AttachSound(engine::Engine& e) {
     if (auto* audio = e.service<engine::AudioSystem>()) audio->SetBackend(std::move(backend));
 }
 
+// Alt+Enter switches between a window and the whole screen, as desktop games do.
+void ToggleFullscreen(const SDL_Event& ev, engine::Renderer& r) {
+    if (ev.type != SDL_KEYDOWN || ev.key.repeat || ev.key.keysym.sym != SDLK_RETURN ||
+        !(ev.key.keysym.mod & KMOD_ALT))
+        return;
+    SDL_Window* w = r.window().handle();
+    bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void UpdateGeometry(engine::Renderer& r, engine::SdlInput& input) {
     int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(r.window().handle(), &w, &h);
@@ -70,6 +80,7 @@ int Loop(engine::Engine& e, engine::Renderer& r, const WindowedRun& run) {
     while (!quit && !e.device().quitRequested()) {
         for (SDL_Event ev; SDL_PollEvent(&ev);) {
             quit = input.Handle(ev) || quit;
+            ToggleFullscreen(ev, r);
             if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 UpdateGeometry(r, input);
         }

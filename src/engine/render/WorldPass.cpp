@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Frustum.h"
@@ -207,7 +208,7 @@ void WorldPass::DrawWater(const Water& w, const Environment& env, const Matrix4&
     float y = w.transform().position().y;
     gl::Uniform3f(water_.Uniform("uOrigin"), eye.x, y, eye.z);
     float t = static_cast<float>(engine_.time().time());
-    float k = 2 * 3.14159265f / std::max(w.waveLength, 0.01f);
+    float k = 2 * Mathf::PI / std::max(w.waveLength, 0.01f);
     gl::Uniform3f(water_.Uniform("uWaves"), w.waveHeight, k, t * w.waveSpeed);
     Rgb(water_.Uniform("uDeep"), w.deepColor);
     Rgb(water_.Uniform("uShallow"), w.shallowColor);
