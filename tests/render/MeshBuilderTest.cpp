@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -39,33 +40,35 @@ const ShapeCase kShapes[] = {
 };
 
 TEST(MeshBuilderTest, EveryShapeIsClosedOutwardFacingAndOfItsSize) {
-    for (const ShapeCase& c : kShapes) {
-        SCOPED_TRACE(static_cast<int>(c.shape));
-        MeshData m = MeshBuilder::Build(c.shape, c.size);
-        ASSERT_FALSE(m.indices.empty());
-        ASSERT_EQ(m.indices.size() % 3, 0u);
-        Bounds b = BoundsOf(m);
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(b.max[axis] - b.min[axis], c.extent[axis], c.extent[axis] * 0.02f + 1e-4f)
-                << axis;
-            EXPECT_NEAR(b.max[axis] + b.min[axis], 0, c.extent[axis] * 0.02f + 1e-4f)
-                << "centred " << axis;
+    for (bool coarse : {false, true})
+        for (const ShapeCase& c : kShapes) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.shape)) + (coarse ? " coarse" : ""));
+            MeshData m = MeshBuilder::Build(c.shape, c.size, coarse);
+            ASSERT_FALSE(m.indices.empty());
+            ASSERT_EQ(m.indices.size() % 3, 0u);
+            Bounds b = BoundsOf(m);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(b.max[axis] - b.min[axis], c.extent[axis],
+                            c.extent[axis] * 0.02f + 1e-4f)
+                    << axis;
+                EXPECT_NEAR(b.max[axis] + b.min[axis], 0, c.extent[axis] * 0.02f + 1e-4f)
+                    << "centred " << axis;
+            }
+            for (const MeshVertex& v : m.vertices) EXPECT_NEAR(v.normal.magnitude(), 1, 1e-3);
+            int inward = 0, wrongWay = 0;
+            for (size_t t = 0; t < m.indices.size(); t += 3) {
+                ASSERT_LT(m.indices[t + 2], m.vertices.size());
+                const MeshVertex &a = m.vertices[m.indices[t]], &bv = m.vertices[m.indices[t + 1]],
+                                 &cv = m.vertices[m.indices[t + 2]];
+                Vector3 face = Vector3::Cross(bv.position - a.position, cv.position - a.position);
+                // The winding the renderer culls by agrees with the normals it lights by.
+                if (Vector3::Dot(face, a.normal + bv.normal + cv.normal) <= 0) ++wrongWay;
+                Vector3 centroid = (a.position + bv.position + cv.position) / 3;
+                if (c.convex && Vector3::Dot(face, centroid) < 0) ++inward;
+            }
+            EXPECT_EQ(wrongWay, 0);
+            EXPECT_EQ(inward, 0);
         }
-        for (const MeshVertex& v : m.vertices) EXPECT_NEAR(v.normal.magnitude(), 1, 1e-3);
-        int inward = 0, wrongWay = 0;
-        for (size_t t = 0; t < m.indices.size(); t += 3) {
-            ASSERT_LT(m.indices[t + 2], m.vertices.size());
-            const MeshVertex &a = m.vertices[m.indices[t]], &bv = m.vertices[m.indices[t + 1]],
-                             &cv = m.vertices[m.indices[t + 2]];
-            Vector3 face = Vector3::Cross(bv.position - a.position, cv.position - a.position);
-            // The winding the renderer culls by agrees with the normals it lights by.
-            if (Vector3::Dot(face, a.normal + bv.normal + cv.normal) <= 0) ++wrongWay;
-            Vector3 centroid = (a.position + bv.position + cv.position) / 3;
-            if (c.convex && Vector3::Dot(face, centroid) < 0) ++inward;
-        }
-        EXPECT_EQ(wrongWay, 0);
-        EXPECT_EQ(inward, 0);
-    }
 }
 
 TEST(MeshBuilderTest, TheHullNarrowsToABowAtPlusZAndSweepsItsKeelUp) {

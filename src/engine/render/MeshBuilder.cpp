@@ -67,20 +67,22 @@ void Lathe(MeshData& m, const std::vector<Ring>& rings, Vector3 r, int segments)
 
 }  // namespace
 
-MeshData MeshBuilder::Build(MeshShape shape, Vector3 size) {
+MeshData MeshBuilder::Build(MeshShape shape, Vector3 size, bool coarse) {
+    // Coarse counts stay multiples of four, so the extremes on every axis remain vertices.
+    const int seg = coarse ? 8 : 24;
     switch (shape) {
         case MeshShape::Box:
             return Box(size);
         case MeshShape::Plane:
             return Plane(size);
         case MeshShape::Cylinder:
-            return Cylinder(size);
+            return Cylinder(size, seg);
         case MeshShape::Sphere:
-            return Sphere(size);
+            return Sphere(size, seg, coarse ? 6 : 16);
         case MeshShape::Capsule:
-            return Capsule(size);
+            return Capsule(size, seg, coarse ? 2 : 8);
         case MeshShape::Torus:
-            return Torus(size);
+            return Torus(size, coarse ? 12 : 32, coarse ? 8 : 12);
         case MeshShape::Hull:
             return Hull(size);
         case MeshShape::None:

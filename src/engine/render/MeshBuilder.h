@@ -9,8 +9,9 @@ namespace engine {
 /// final size (see MeshShape for what `size` means per shape).
 class MeshBuilder {
   public:
-    /// The mesh of a shape at a size; empty for None.
-    static MeshData Build(MeshShape shape, Vector3 size);
+    /// The mesh of a shape at a size; empty for None. `coarse` gives round
+    /// shapes about a third of their segments, for things far away.
+    static MeshData Build(MeshShape shape, Vector3 size, bool coarse = false);
     /// A flat grid facing up, `size` across and centred on the origin, with
     /// small cells in the middle growing towards the rim: it follows the
     /// viewer, so the waves near them stay smooth while the far water costs

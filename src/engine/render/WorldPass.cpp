@@ -34,6 +34,7 @@ struct WorldPass::Environment {
 namespace {
 
 constexpr int kWaterCells = 64;
+constexpr float kCoarseBelow = 0.04f;  // radius over distance
 
 Matrix4 WorldMatrix(const Transform& t) {
     Matrix4 local = Matrix4::TRS(t.localPosition(), t.localRotation(), t.localScale());
@@ -107,11 +108,14 @@ WorldPass::Environment WorldPass::Read(Camera& camera) const {
     return env;
 }
 
-const GlMesh& WorldPass::MeshFor(MeshShape shape, Vector3 size) {
-    MeshKey key{static_cast<int>(shape), Quantize(size.x), Quantize(size.y), Quantize(size.z)};
+const GlMesh& WorldPass::MeshFor(MeshShape shape, Vector3 size, bool coarse) {
+    MeshKey key{static_cast<int>(shape), Quantize(size.x), Quantize(size.y), Quantize(size.z),
+                coarse};
     auto it = meshes_.find(key);
     if (it == meshes_.end())
-        it = meshes_.emplace(key, std::make_unique<GlMesh>(MeshBuilder::Build(shape, size), true))
+        it = meshes_
+                 .emplace(key,
+                          std::make_unique<GlMesh>(MeshBuilder::Build(shape, size, coarse), true))
                  .first;
     return *it->second;
 }
@@ -138,10 +142,13 @@ void WorldPass::Collect(const Matrix4& vp, Vector3 eye) {
             Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
             Vector3 ls = r->transform().lossyScale();
             float scale = std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
-            if (!frustum.MaySee(centre, 0.5f * r->size.magnitude() * scale)) continue;
+            const float radius = 0.5f * r->size.magnitude() * scale;
+            if (!frustum.MaySee(centre, radius)) continue;
+            const float distance = Vector3::Distance(centre, eye);
+            // Small on screen (under about 25 pixels across at 720 lines): fewer segments do.
+            const bool coarse = radius < distance * kCoarseBelow;
             const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
-            Item item{&MeshFor(r->mesh, r->size), mat, Vector3::Distance(centre, eye),
-                      InstanceOf(m)};
+            Item item{&MeshFor(r->mesh, r->size, coarse), mat, distance, InstanceOf(m)};
             (mat->transparent() ? blended_ : opaque_).push_back(item);
         }
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {

@@ -42,7 +42,7 @@ class WorldPass {
         float distance;
         std::array<float, GlMesh::kInstanceFloats> instance;
     };
-    using MeshKey = std::tuple<int, int, int, int>;
+    using MeshKey = std::tuple<int, int, int, int, bool>;
 
     Environment Read(Camera& camera) const;
     void Collect(const Matrix4& viewProjection, Vector3 eye);
@@ -53,7 +53,7 @@ class WorldPass {
     void DrawSky(const Environment& env, const Matrix4& vp, Vector3 eye);
     void DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDrawer& text,
                         const Matrix4& vp);
-    const GlMesh& MeshFor(MeshShape shape, Vector3 size);
+    const GlMesh& MeshFor(MeshShape shape, Vector3 size, bool coarse);
     const GlMesh& WaterGridFor(float size);
 
     Engine& engine_;
