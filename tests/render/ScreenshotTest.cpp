@@ -1,4 +1,5 @@
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -124,6 +125,40 @@ TEST_F(ScreenshotTest, TheUiScalesFromTheReferenceSizeToTheWindow) {
     EXPECT_GT(shot.CountNear({0.95f, 0.35f, 0.1f, 1}, 14, 360 - 42, 24, 360 - 14, 0.08f), 200);
     EXPECT_EQ(shot.CountNear({0.95f, 0.35f, 0.1f, 1}, 140, 360 - 42, 200, 360 - 14, 0.08f), 0)
         << "nothing of it past its scaled right edge (122)";
+}
+
+TEST_F(ScreenshotTest, PicturesShowTheRightWayUpAndTinted) {
+    // 8 x 8 pixels in four blocks, rows top first as in every PNG: red green / blue white.
+    std::filesystem::create_directories(dir_);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool right = x >= 4, bottom = y >= 4;
+            uint8_t r = !bottom && !right ? 255 : bottom && right ? 255 : 0;
+            uint8_t g = !bottom && right ? 255 : bottom && right ? 255 : 0;
+            uint8_t b = bottom ? 255 : 0;
+            pixels.insert(pixels.end(), {r, g, b, 255});
+        }
+    ASSERT_TRUE(stbi_write_png((dir_ / "quad.png").c_str(), 8, 8, 4, pixels.data(), 32));
+    ASSERT_TRUE(Load(kScenes / "harbour.json"));
+    engine->scene().Find("HudCanvas/Position/Label")->SetActive(false);
+    auto* panel = engine->scene().Find("HudCanvas/Position")->GetComponent<Image>();
+    panel->sprite = std::make_shared<Sprite>(dir_ / "quad.png");
+    panel->color = {1, 1, 1, 1};
+    Picture shot = Shoot("quad.png");
+    // The panel spans x 24..344 and y 20..90 from the top of the screen.
+    const int area = 110 * 20;
+    EXPECT_GT(shot.CountNear({1, 0, 0, 1}, 30, 22, 140, 42, 0.1f), area * 9 / 10) << "red top left";
+    EXPECT_GT(shot.CountNear({0, 1, 0, 1}, 228, 22, 338, 42, 0.1f), area * 9 / 10)
+        << "green top right";
+    EXPECT_GT(shot.CountNear({0, 0, 1, 1}, 30, 68, 140, 88, 0.1f), area * 9 / 10)
+        << "blue bottom left";
+    panel->color = {1, 0, 0, 1};
+    Picture tinted = Shoot("quad-tinted.png");
+    EXPECT_GT(tinted.CountNear({1, 0, 0, 1}, 228, 68, 338, 88, 0.1f), area * 9 / 10)
+        << "a red tint turns the white block red";
+    EXPECT_EQ(tinted.CountNear({0, 1, 0, 1}, 228, 22, 338, 42, 0.1f), 0)
+        << "and the green one black";
 }
 
 TEST_F(ScreenshotTest, AnUnreadablePictureIsLoggedAndDrawnPlain) {

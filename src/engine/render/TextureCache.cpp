@@ -23,16 +23,17 @@ TextureCache::TextureCache(Log& log) : log_(log) {
     ripples_.CreateRgba(kRippleSize, kRippleSize, r.data(), true);
 }
 
-const GlTexture& TextureCache::Get(const Sprite* sprite) {
+const GlTexture& TextureCache::Get(const Sprite* sprite, bool repeat) {
     if (!sprite) return white_;
-    auto it = byFile_.find(sprite->file());
+    const auto key = std::make_pair(sprite->file(), repeat);
+    auto it = byFile_.find(key);
     if (it != byFile_.end()) return it->second ? *it->second : white_;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(sprite->file().c_str(), &w, &h, &channels, 4);
     if (!pixels) {
         log_.Error("Renderer: cannot decode picture " + sprite->file().string() + ": " +
                    stbi_failure_reason() + " (drawn plain)");
-        byFile_.emplace(sprite->file(), nullptr);
+        byFile_.emplace(key, nullptr);
         return white_;
     }
     // PNG rows run top down, GL's bottom up.
@@ -42,8 +43,8 @@ const GlTexture& TextureCache::Get(const Sprite* sprite) {
                     pixels + static_cast<size_t>(row) * w * 4, static_cast<size_t>(w) * 4);
     stbi_image_free(pixels);
     auto tex = std::make_unique<GlTexture>();
-    tex->CreateRgba(w, h, flipped.data(), true);
-    return *byFile_.emplace(sprite->file(), std::move(tex)).first->second;
+    tex->CreateRgba(w, h, flipped.data(), repeat);
+    return *byFile_.emplace(key, std::move(tex)).first->second;
 }
 
 }  // namespace engine

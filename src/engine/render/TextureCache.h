@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/render/GlTexture.h"
 
@@ -16,8 +17,10 @@ class TextureCache {
   public:
     explicit TextureCache(Log& log);
 
-    /// The picture's texture; white for null or an unreadable picture.
-    const GlTexture& Get(const Sprite* sprite);
+    /// The picture's texture, repeating (surfaces) or clamped at its edges
+    /// (UI images, whose borders must not bleed); white for null or an
+    /// unreadable picture.
+    const GlTexture& Get(const Sprite* sprite, bool repeat);
     const GlTexture& white() const { return white_; }
     /// The water's own ripple texture.
     const GlTexture& ripples() const { return ripples_; }
@@ -26,7 +29,7 @@ class TextureCache {
     Log& log_;
     GlTexture white_;
     GlTexture ripples_;
-    std::map<std::filesystem::path, std::unique_ptr<GlTexture>> byFile_;
+    std::map<std::pair<std::filesystem::path, bool>, std::unique_ptr<GlTexture>> byFile_;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ void UiPass::AddGraphic(OverlayBatch& batch, TextDrawer* text, Graphic& g) {
     if (g.gameObject().destroyPending() || !g.rectTransform()) return;
     const UiFrame frame = RectTransform::FrameOf(g.gameObject());
     if (auto* image = dynamic_cast<Image*>(&g)) {
-        AddImage(batch, frame, *image, textures_.Get(image->sprite.get()));
+        AddImage(batch, frame, *image, textures_.Get(image->sprite.get(), false));
         return;
     }
     auto* label = dynamic_cast<Text*>(&g);

@@ -193,7 +193,7 @@ void WorldPass::DrawItems(const std::vector<Item>& items, const Environment& env
             ++end;
         const Material& m = *items[first].material;
         if (&m != bound) {
-            textures_.Get(m.texture.get()).Bind(0);
+            textures_.Get(m.texture.get(), true).Bind(0);
             gl::Uniform4f(mesh_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
             gl::Uniform4f(mesh_.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
                           m.textureOffset.x, m.textureOffset.y);
@@ -227,7 +227,7 @@ void WorldPass::DrawWater(const Water& w, const Environment& env, const Matrix4&
                   wrap(-t * w.scrollSpeed.y * 0.8f), wrap(t * w.scrollSpeed.x * 1.3f));
     gl::Uniform1f(water_.Uniform("uTexScale"), w.textureScale);
     gl::Uniform1i(water_.Uniform("uTexture"), 0);
-    (w.texture ? textures_.Get(w.texture.get()) : textures_.ripples()).Bind(0);
+    (w.texture ? textures_.Get(w.texture.get(), true) : textures_.ripples()).Bind(0);
     WaterGridFor(std::max(w.size.x, w.size.y)).Draw();
     ++drawCalls_;
 }
