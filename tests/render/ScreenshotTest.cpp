@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "RenderTestKit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -159,6 +161,37 @@ TEST_F(ScreenshotTest, PicturesShowTheRightWayUpAndTinted) {
         << "a red tint turns the white block red";
     EXPECT_EQ(tinted.CountNear({0, 1, 0, 1}, 228, 22, 338, 42, 0.1f), 0)
         << "and the green one black";
+}
+
+TEST_F(ScreenshotTest, ASurfacesTextureMovesWithItsOffset) {
+    std::filesystem::create_directories(dir_);
+    // Left half red, right half green; rows alike.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.insert(pixels.end(),
+                          {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, 255});
+    ASSERT_TRUE(stbi_write_png((dir_ / "halves.png").c_str(), 8, 8, 4, pixels.data(), 32));
+    Scene& s = engine->scene();
+    s.CreateObject("Cam")->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+    GameObject* wall = s.CreateObject("Wall");
+    wall->transform().SetPosition({0, 0, 5});
+    wall->transform().SetEulerAngles({-90, 0, 0});  // the plane's face turned to the camera
+    auto* r = wall->AddComponent<MeshRenderer>();
+    r->mesh = MeshShape::Plane;
+    r->size = {4, 1, 4};
+    Material& m = r->OwnMaterial();
+    m.texture = std::make_shared<Sprite>(dir_ / "halves.png");
+    m.unlit = true;
+    engine->Step();
+    Picture plain = Shoot("halves.png");
+    // The wall covers the middle of the screen; its left part is red, its right part green.
+    EXPECT_GT(plain.CountNear({1, 0, 0, 1}, 480, 340, 560, 380, 0.1f), 80 * 40 * 9 / 10);
+    EXPECT_GT(plain.CountNear({0, 1, 0, 1}, 720, 340, 800, 380, 0.1f), 80 * 40 * 9 / 10);
+    m.textureOffset = {0.5f, 0};  // half a repeat: the halves swap over
+    Picture moved = Shoot("halves-moved.png");
+    EXPECT_GT(moved.CountNear({0, 1, 0, 1}, 480, 340, 560, 380, 0.1f), 80 * 40 * 9 / 10);
+    EXPECT_GT(moved.CountNear({1, 0, 0, 1}, 720, 340, 800, 380, 0.1f), 80 * 40 * 9 / 10);
 }
 
 TEST_F(ScreenshotTest, AnUnreadablePictureIsLoggedAndDrawnPlain) {
