@@ -31,7 +31,9 @@ class Camera : public Component {
 
     /// Screen width over height (the engine's screen size).
     float aspect() const;
+    /// World to camera space (the camera at the origin, looking along +z).
     Matrix4 viewMatrix() const;
+    /// Camera space to clip space, for the engine's screen aspect.
     Matrix4 projectionMatrix() const;
     /// A world point in screen pixels (origin bottom left); z is its distance
     /// in front of the camera, negative behind it.

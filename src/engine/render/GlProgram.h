@@ -15,7 +15,9 @@ class GlProgram {
                std::string& error);
     ~GlProgram();
 
+    /// Makes it the program that draws.
     void Use() const { gl::UseProgram(id_); }
+    /// A uniform's location (-1 when the shaders have none of that name), looked up once.
     GLint Uniform(const char* name);
     GLuint id() const { return id_; }
 

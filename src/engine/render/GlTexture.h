@@ -20,6 +20,7 @@ class GlTexture {
     /// Replaces rows [top, bottom) of a one-channel texture.
     void UpdateRedRows(int top, int bottom, const uint8_t* pagePixels);
 
+    /// Binds it to a texture unit.
     void Bind(int unit) const;
     bool valid() const { return id_ != 0; }
     int width() const { return width_; }

@@ -29,6 +29,7 @@ class GlyphAtlas {
 
     explicit GlyphAtlas(const Font& font) : font_(font) {}
 
+    /// Where a glyph's picture is, rendering and packing it on first use.
     const Entry& Get(char32_t codepoint);
     std::vector<Page>& pages() { return pages_; }
     const std::vector<Page>& pages() const { return pages_; }

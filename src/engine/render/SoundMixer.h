@@ -16,11 +16,16 @@ class SoundMixer {
   public:
     explicit SoundMixer(int outputRate) : outputRate_(outputRate) {}
 
+    /// Starts a voice from the sound's first frame (an empty sound is ignored).
     void Play(VoiceId id, std::shared_ptr<const PcmSound> sound, const VoiceSettings& s);
+    /// New volume, pitch, looping or pause exemption for a playing voice.
     void Update(VoiceId id, const VoiceSettings& s);
     void Stop(VoiceId id) { voices_.erase(id); }
+    /// Holds or resumes one voice where it is.
     void Pause(VoiceId id, bool paused);
+    /// The gain over everything, clamped to 0..1.
     void SetMasterVolume(float volume);
+    /// The global pause: holds every voice that does not ignore it.
     void SetPaused(bool paused) { paused_ = paused; }
 
     /// Writes `frames` interleaved stereo frames (left, right) and moves the voices on.

@@ -23,8 +23,6 @@ class Window {
     bool isGles() const { return gles_; }
     /// Size of the drawable area in pixels (more than the window size on high-DPI screens).
     void DrawableSize(int& width, int& height) const;
-    /// Pixels per window unit, for mouse positions.
-    float pixelRatio() const;
     /// Shows the frame that was drawn.
     void Swap();
     /// Makes this window's context the one GL calls go to (several windows may exist).
