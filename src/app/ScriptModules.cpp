@@ -8,6 +8,7 @@
 #include "app/PhysicsCommands.h"
 #include "app/PrintCommands.h"
 #include "app/RecordChecks.h"
+#include "app/RenderCommands.h"
 #include "app/RunCommands.h"
 #include "app/ScriptRegistry.h"
 #include "app/SetupCommands.h"
@@ -31,6 +32,7 @@ void RegisterScriptModules(ScriptRegistry& r) {
     RegisterAdsChecks(r);
     RegisterPhysicsCommands(r);
     RegisterKitCommands(r);
+    RegisterRenderCommands(r);
 }
 
 const ScriptRegistry& DefaultScriptRegistry() {
