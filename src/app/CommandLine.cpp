@@ -38,6 +38,7 @@ struct Parsed {
     ScriptOptions script;
     std::string scriptDataDir;
     std::vector<std::string> files;
+    std::vector<std::string> screenshot;  // SECONDS FILE
 };
 
 void AddGameOptions(CLI::App& app, Parsed& p) {
@@ -58,6 +59,10 @@ void AddGameOptions(CLI::App& app, Parsed& p) {
             },
             "WxH"));
     app.add_flag("--headless", p.game.headless, "No window and no sound device");
+    app.add_option("--screenshot-after", p.screenshot,
+                   "Write a PNG of the frame after SECONDS of play, then quit")
+        ->expected(2)
+        ->type_name("SECONDS FILE");
 }
 
 void AddScriptCommand(CLI::App& script, Parsed& p) {
@@ -111,7 +116,20 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
     engine::Device::ParsePlatform(p.platform, p.game.platform);
     if (!p.size.empty()) ParseSize(p.size, p.game.width, p.game.height);
     p.game.dataDir = p.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(p.dataDir);
-    return RunWindowed(p.game);
+    WindowedRun run;
+    if (p.screenshot.size() == 2) {
+        const std::string& secs = p.screenshot[0];
+        float after = -1;
+        auto [end, ec] = std::from_chars(secs.data(), secs.data() + secs.size(), after);
+        if (ec != std::errc() || end != secs.data() + secs.size() || !(after >= 0)) {
+            err << "wakerace: --screenshot-after needs a number of seconds of at least 0, got \""
+                << secs << "\"\n";
+            return 2;
+        }
+        run.screenshotAfter = after;
+        run.screenshotFile = p.screenshot[1];
+    }
+    return RunWindowed(p.game, run);
 }
 
 }  // namespace app

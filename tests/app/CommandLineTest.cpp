@@ -18,7 +18,7 @@ class CommandLineTest : public apptest::ScriptFixture {
 TEST_F(CommandLineTest, HelpListsTheGameAndItsCommands) {
     EXPECT_EQ(Main({"--help"}), 0);
     for (const char* word : {"--build", "--data-dir", "--language", "--platform", "--fullscreen",
-                             "--size", "--headless", "script", "race", "--render", "--verbose"})
+                             "--size", "--headless", "--screenshot-after", "script", "race", "--render", "--verbose"})
         EXPECT_NE(out.str().find(word), std::string::npos) << word;
 }
 
@@ -35,6 +35,9 @@ TEST_F(CommandLineTest, BadOptionsExitWithStatusTwo) {
         {"script", "a.scenario", "--render"},
         {"--build", "rings", "script", "a.scenario"},
         {"flyaway"},
+        {"--screenshot-after", "soon", "a.png"},
+        {"--screenshot-after", "-1", "a.png"},
+        {"--screenshot-after", "3"},
     };
     for (const auto& args : cases) {
         std::string joined;
