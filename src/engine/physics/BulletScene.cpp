@@ -140,7 +140,8 @@ void BulletScene::RemoveCollider(Collider& c) {
     for (auto& [b, p] : bodyProxies_) {
         std::replace(p->compound.begin(), p->compound.end(), &c, static_cast<Collider*>(nullptr));
         std::replace(p->children.begin(), p->children.end(), &c, static_cast<Collider*>(nullptr));
-        std::erase(p->wheels, static_cast<WheelCollider*>(&c));
+        // Compare as colliders: &c need not be a wheel at all.
+        std::erase_if(p->wheels, [&](WheelCollider* w) { return static_cast<Collider*>(w) == &c; });
     }
     c.attached_ = nullptr;
     structureDirty_ = true;

@@ -28,6 +28,11 @@ class InputFieldTest : public UiTest {
         ok = MakeButton(canvas, "Ok", kOkBox);
         engine.Step();
     }
+    // The engine outlives these members and ends the edit as it shuts down.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     void Type(const std::string& text) {
         engine.input().QueueText(text);
         engine.Step();
