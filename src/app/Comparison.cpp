@@ -44,18 +44,10 @@ bool CompareNumbers(double found, double expected, double tolerance, CompareOp o
 
 std::optional<std::vector<double>> ParseNumbers(std::string_view text) {
     std::vector<double> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ' || text[i] == '\t') {
-            ++i;
-            continue;
-        }
-        size_t j = text.find_first_of(" \t", i);
-        if (j == std::string_view::npos) j = text.size();
-        auto v = engine::Format::ParseDouble(text.substr(i, j - i));
+    for (std::string_view word : engine::Format::SplitBlank(text)) {
+        auto v = engine::Format::ParseDouble(word);
         if (!v) return std::nullopt;
         out.push_back(*v);
-        i = j;
     }
     return out;
 }

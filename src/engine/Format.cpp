@@ -250,3 +250,23 @@ std::optional<int> Format::ParseInt(std::string_view text) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<std::string_view> Format::SplitBlank(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ' || text[i] == '\t') {
+            ++i;
+            continue;
+        }
+        size_t j = text.find_first_of(" \t", i);
+        if (j == std::string_view::npos) j = text.size();
+        words.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+}  // namespace engine

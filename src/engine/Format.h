@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct Format {
     static std::optional<double> ParseDouble(std::string_view text);
     /// An optionally signed decimal int; nullopt for anything else or out of range.
     static std::optional<int> ParseInt(std::string_view text);
+    /// The words of a text separated by blanks and tabs ("0 20 0" gives three).
+    static std::vector<std::string_view> SplitBlank(std::string_view text);
 };
 
 }  // namespace engine

@@ -44,18 +44,10 @@ std::string FormatRecord(const Slot& slot) {
 
 // Blank-separated numbers; false on anything that is not a number.
 bool SplitFloats(std::string_view text, std::vector<float>& out) {
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ' || text[i] == '\t') {
-            ++i;
-            continue;
-        }
-        size_t j = text.find_first_of(" \t", i);
-        if (j == std::string_view::npos) j = text.size();
-        auto v = Format::ParseFloat(text.substr(i, j - i));
+    for (std::string_view word : Format::SplitBlank(text)) {
+        auto v = Format::ParseFloat(word);
         if (!v) return false;
         out.push_back(*v);
-        i = j;
     }
     return true;
 }

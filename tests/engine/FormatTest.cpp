@@ -255,3 +255,10 @@ TEST(FormatTest, ParseIntIsStrict) {
                          "abc", "12a", "2147483648", "-2147483649", "\xef\xbc\x91"};
     for (const char* text : bad) EXPECT_FALSE(Format::ParseInt(text).has_value()) << text;
 }
+
+TEST(FormatSplitBlank, WordsBetweenBlanksAndTabs) {
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(engine::Format::SplitBlank("  0\t20 0 "), (V{"0", "20", "0"}));
+    EXPECT_EQ(engine::Format::SplitBlank(" \t "), V{});
+    EXPECT_EQ(engine::Format::SplitBlank("1,5 x"), (V{"1,5", "x"}));
+}
