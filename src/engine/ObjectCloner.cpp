@@ -35,11 +35,8 @@ std::unique_ptr<GameObject> CopyTree(GameObject& src, CloneMap& map, Log& log) {
         map.pairs.push_back({c.get(), copy});
     }
     for (auto& ch : src.children()) {
-        auto childCopy = CopyTree(*ch, map, log);
         // Detached trees have no scene: link by hand, no lifecycle runs.
-        GameObject* raw = childCopy.get();
-        (void)raw;
-        dst->AdoptDetached(std::move(childCopy));
+        dst->AdoptDetached(CopyTree(*ch, map, log));
     }
     return dst;
 }

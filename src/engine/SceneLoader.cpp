@@ -33,8 +33,6 @@ void SceneLoader::RegisterLoaders(Resources& resources) {
 }
 
 std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesystem::path& file, std::string& error) {
-    Engine* none = nullptr;
-    (void)none;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot read the build file";
