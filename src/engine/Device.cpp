@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Log.h"
@@ -25,6 +26,11 @@ const char* Device::PlatformName(Platform p) {
         case Platform::IPhone: return "iphone";
         default: return "other";
     }
+}
+
+Device::~Device() {
+    // Openers are short-lived; reap those that are done, leave the rest to init.
+    for (int pid : openers_) waitpid(pid, nullptr, WNOHANG);
 }
 
 void Device::Vibrate() {
@@ -57,8 +63,9 @@ bool Device::OpenURL(const std::string& url) {
         log_.Error("could not start xdg-open for " + url);
         return true;
     }
-    // Reap it in the background without blocking the game.
-    waitpid(pid, nullptr, WNOHANG);
+    // Reap finished openers without ever blocking the game.
+    openers_.push_back(pid);
+    std::erase_if(openers_, [](int p) { return waitpid(p, nullptr, WNOHANG) != 0; });
     return true;
 }
 

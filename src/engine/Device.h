@@ -16,6 +16,9 @@ enum class Platform { Other, Android, IPhone };
 class Device {
 public:
     explicit Device(Log& log) : log_(log) {}
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     const std::string& language() const { return language_; }
     void SetLanguage(std::string code) { language_ = std::move(code); }
@@ -56,6 +59,7 @@ private:
     int vibrations_ = 0;
     std::function<void()> rumble_;
     std::vector<std::string> openedUrls_;
+    std::vector<int> openers_;  // spawned openers not yet reaped
     bool launchUrls_ = false;
     bool quitRequested_ = false;
     bool busy_ = false;
