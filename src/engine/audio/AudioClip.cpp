@@ -28,6 +28,8 @@ std::string ReadFmt(const unsigned char* p, uint32_t size, AudioClip::Format& f,
     uint16_t tag = Le16(p);
     if (tag != kPcm && tag != kFloat && tag != kExtensible)
         return "unsupported sample format " + std::to_string(tag) + " (PCM or float only)";
+    // WAVE_FORMAT_EXTENSIBLE keeps the real format in its sub-format GUID.
+    f.isFloat = tag == kFloat || (tag == kExtensible && size >= 26 && Le16(p + 24) == kFloat);
     f.channels = Le16(p + 2);
     f.sampleRate = static_cast<int>(Le32(p + 4));
     blockAlign = Le16(p + 12);
@@ -81,6 +83,8 @@ std::optional<AudioClip::Format> AudioClip::ParseWav(std::span<const unsigned ch
                         std::to_string(available) + " present)";
             if (!error.empty()) return std::nullopt;
             f.frames = size / blockAlign;
+            f.blockAlign = blockAlign;
+            f.dataOffset = at + 8;
             return f;
         }
         at += 8 + size + (size & 1);  // chunks are padded to an even size

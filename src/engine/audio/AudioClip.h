@@ -22,6 +22,9 @@ class AudioClip : public Asset {
         int sampleRate = 44100;
         int bitsPerSample = 16;
         int64_t frames = 0;  // samples per channel
+        bool isFloat = false;
+        int blockAlign = 2;     // bytes per frame
+        size_t dataOffset = 0;  // where the samples start in the file
     };
 
     AudioClip(std::filesystem::path file, Format format)
