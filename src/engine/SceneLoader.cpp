@@ -12,15 +12,17 @@ namespace engine {
 
 void SceneLoader::RegisterLoaders(Resources& resources) {
     resources.RegisterLoader<Template>(
-        {".json"}, [](Engine& engine, const std::filesystem::path& file, const std::string&, std::string& error)
-                       -> std::shared_ptr<Asset> {
+        {".json"},
+        [](Engine& engine, const std::filesystem::path& file, const std::string&,
+           std::string& error) -> std::shared_ptr<Asset> {
             auto proto = LoadTemplate(engine, file, error);
             if (!proto) return nullptr;
             return std::make_shared<Template>(std::move(proto));
         });
     resources.RegisterLoader<TextAsset>(
         {".txt", ".json", ".csv"},
-        [](Engine&, const std::filesystem::path& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
+        [](Engine&, const std::filesystem::path& file, const std::string&,
+           std::string& error) -> std::shared_ptr<Asset> {
             std::ifstream in(file, std::ios::binary);
             if (!in) {
                 error = "cannot read " + file.string();
@@ -32,7 +34,8 @@ void SceneLoader::RegisterLoaders(Resources& resources) {
         });
 }
 
-std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesystem::path& file, std::string& error) {
+std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesystem::path& file,
+                                                              std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot read the build file";
@@ -49,13 +52,14 @@ std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesys
     }
     const auto& scenes = (*doc)["scenes"];
     if (!scenes.is_array()) {
-        error = file.string() + ":" + std::to_string(JsonLines::LineOf(*doc)) + ": a build needs a \"scenes\" list";
+        error = file.string() + ":" + std::to_string(JsonLines::LineOf(*doc)) +
+                ": a build needs a \"scenes\" list";
         return std::nullopt;
     }
     std::vector<BuildScene> out;
     for (const auto& s : scenes) {
-        if (!s.is_object() || !s.contains("name") || !s.contains("file") || !s["name"].is_string() ||
-            !s["file"].is_string()) {
+        if (!s.is_object() || !s.contains("name") || !s.contains("file") ||
+            !s["name"].is_string() || !s["file"].is_string()) {
             error = file.string() + ":" + std::to_string(JsonLines::LineOf(s)) +
                     ": a build entry needs \"name\" and \"file\" texts";
             return std::nullopt;
@@ -66,7 +70,8 @@ std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesys
 }
 
 std::unique_ptr<Scene> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
-                                              const std::string& name, int buildIndex, std::string& error) {
+                                              const std::string& name, int buildIndex,
+                                              std::string& error) {
     SceneReader reader(engine, file);
     nlohmann::json doc;
     if (!reader.Parse(doc)) {
@@ -80,8 +85,10 @@ std::unique_ptr<Scene> SceneLoader::LoadScene(Engine& engine, const std::filesys
     }
     std::string sceneName = name;
     if (sceneName.empty()) {
-        if (doc.contains("name") && doc["name"].is_string()) sceneName = doc["name"].get<std::string>();
-        else sceneName = file.stem().string();
+        if (doc.contains("name") && doc["name"].is_string())
+            sceneName = doc["name"].get<std::string>();
+        else
+            sceneName = file.stem().string();
     }
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<GameObject*> rootPtrs;
@@ -103,7 +110,8 @@ std::unique_ptr<Scene> SceneLoader::LoadScene(Engine& engine, const std::filesys
     return scene;
 }
 
-std::unique_ptr<GameObject> SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file,
+std::unique_ptr<GameObject> SceneLoader::LoadTemplate(Engine& engine,
+                                                      const std::filesystem::path& file,
                                                       std::string& error) {
     SceneReader reader(engine, file);
     nlohmann::json doc;

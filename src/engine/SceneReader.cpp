@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 
-bool IsNumber(const json& v) { return v.is_number(); }
+bool IsNumber(const json& v) {
+    return v.is_number();
+}
 
 bool ReadFloats(const json& v, size_t minN, size_t maxN, float* out) {
     if (!v.is_array() || v.size() < minN || v.size() > maxN) return false;
@@ -32,9 +34,9 @@ bool ParseHexColor(const std::string& s, Color& c) {
         for (size_t k = i; k < i + 2; ++k) {
             char ch = s[k];
             int d = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
-                    : (ch >= 'a' && ch <= 'f')                  ? ch - 'a' + 10
-                    : (ch >= 'A' && ch <= 'F')                  ? ch - 'A' + 10
-                                                                : -1;
+                    : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
+                    : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
+                                                                 : -1;
             if (d < 0) return false;
             v = v * 16 + d;
         }
@@ -54,9 +56,9 @@ std::string KindText(const json& v) {
     return "an object";
 }
 
-const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                              "scale", "rect", "components", "children", "template",
-                                              "overrides"};
+const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer",    "active",
+                                              "position",   "rotation", "scale",    "rect",
+                                              "components", "children", "template", "overrides"};
 }  // namespace
 
 bool SceneReader::Fail(int line, const std::string& reason) {
@@ -93,8 +95,10 @@ bool SceneReader::ApplyCommon(GameObject& obj, const json& desc, bool isInstance
             obj.SetTag(value.get<std::string>());
         } else if (key == "layer") {
             int layer = -1;
-            if (value.is_number_integer()) layer = value.get<int>();
-            else if (value.is_string()) layer = engine_.layers().NameToLayer(value.get<std::string>());
+            if (value.is_number_integer())
+                layer = value.get<int>();
+            else if (value.is_string())
+                layer = engine_.layers().NameToLayer(value.get<std::string>());
             if (layer < 0 || layer > 31) return Fail(line, "unknown layer " + value.dump());
             obj.SetLayer(layer);
         } else if (key == "active") {
@@ -102,11 +106,15 @@ bool SceneReader::ApplyCommon(GameObject& obj, const json& desc, bool isInstance
             obj.SetActive(value.get<bool>());
         } else if (key == "position" || key == "scale" || key == "rotation") {
             float f[3];
-            if (!ReadFloats(value, 3, 3, f)) return Fail(line, "'" + key + "' must be a list of 3 numbers");
+            if (!ReadFloats(value, 3, 3, f))
+                return Fail(line, "'" + key + "' must be a list of 3 numbers");
             Vector3 v{f[0], f[1], f[2]};
-            if (key == "position") obj.transform().SetLocalPosition(v);
-            else if (key == "scale") obj.transform().SetLocalScale(v);
-            else obj.transform().SetLocalRotation(Quaternion::Euler(v));
+            if (key == "position")
+                obj.transform().SetLocalPosition(v);
+            else if (key == "scale")
+                obj.transform().SetLocalScale(v);
+            else
+                obj.transform().SetLocalRotation(Quaternion::Euler(v));
         }
     }
     if (auto it = desc.find("rect"); it != desc.end())
@@ -114,7 +122,8 @@ bool SceneReader::ApplyCommon(GameObject& obj, const json& desc, bool isInstance
     if (auto it = desc.find("components"); it != desc.end())
         if (!BuildComponents(obj, *it)) return false;
     if (auto it = desc.find("children"); it != desc.end()) {
-        if (!it->is_array()) return Fail(JsonLines::KeyLine(desc, "children"), "'children' must be a list");
+        if (!it->is_array())
+            return Fail(JsonLines::KeyLine(desc, "children"), "'children' must be a list");
         for (const json& child : *it) {
             auto c = BuildObject(child);
             if (!c) return false;
@@ -147,7 +156,8 @@ std::unique_ptr<GameObject> SceneReader::BuildInstance(const json& desc) {
     }
     std::string name = desc["template"].get<std::string>();
     std::string why;
-    auto tpl = std::dynamic_pointer_cast<Template>(engine_.resources().LoadAsset(typeid(Template), name, why));
+    auto tpl = std::dynamic_pointer_cast<Template>(
+        engine_.resources().LoadAsset(typeid(Template), name, why));
     if (!tpl) {
         Fail(line, "template '" + name + "': " + why);
         return nullptr;
@@ -164,7 +174,8 @@ std::unique_ptr<GameObject> SceneReader::BuildInstance(const json& desc) {
 }
 
 bool SceneReader::ApplyOverrides(GameObject& root, const json& overrides) {
-    if (!overrides.is_object()) return Fail(JsonLines::LineOf(overrides), "'overrides' must be an object");
+    if (!overrides.is_object())
+        return Fail(JsonLines::LineOf(overrides), "'overrides' must be an object");
     for (auto& [key, value] : overrides.items()) {
         if (JsonLines::IsMeta(key)) continue;
         int line = JsonLines::KeyLine(overrides, key);
@@ -173,7 +184,8 @@ bool SceneReader::ApplyOverrides(GameObject& root, const json& overrides) {
         if (colon == std::string::npos || dot == std::string::npos)
             return Fail(line, "override '" + key + "' must read \"Path:Type.field\"");
         GameObject* target = root.Find(key.substr(0, colon));
-        if (!target) return Fail(line, "override '" + key + "': no object at that path in the template");
+        if (!target)
+            return Fail(line, "override '" + key + "': no object at that path in the template");
         std::string typeName = key.substr(colon + 1, dot - colon - 1);
         const TypeInfo* type = TypeRegistry::Global().Find(typeName);
         if (!type) return Fail(line, "unknown component '" + typeName + "'");
@@ -187,12 +199,14 @@ bool SceneReader::ApplyOverrides(GameObject& root, const json& overrides) {
         size_t start = 0;
         while (true) {
             size_t next = rest.find('.', start);
-            std::string part = rest.substr(start, next == std::string::npos ? std::string::npos : next - start);
+            std::string part =
+                rest.substr(start, next == std::string::npos ? std::string::npos : next - start);
             f = slot ? slot.type->FindField(part) : type->FindField(part);
             if (!f) return Fail(line, "unknown field '" + part + "' in override '" + key + "'");
             slot = {f->locate(owner), f->type};
             if (next == std::string::npos) break;
-            if (slot.type->kind != Kind::Record) return Fail(line, "'" + part + "' is not a record");
+            if (slot.type->kind != Kind::Record)
+                return Fail(line, "'" + part + "' is not a record");
             owner = slot.ptr;
             start = next + 1;
         }
@@ -214,7 +228,8 @@ bool SceneReader::BuildComponent(GameObject& obj, const json& desc) {
         return Fail(line, "a component needs a \"type\"");
     std::string typeName = desc["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Global().Find(typeName);
-    if (!type) return Fail(JsonLines::KeyLine(desc, "type"), "unknown component '" + typeName + "'");
+    if (!type)
+        return Fail(JsonLines::KeyLine(desc, "type"), "unknown component '" + typeName + "'");
     if (!type->create) return Fail(line, "component '" + typeName + "' cannot be created");
     Component* comp = obj.AddComponent(*type);
     created_.push_back({comp, line});
@@ -229,7 +244,8 @@ bool SceneReader::BuildComponent(GameObject& obj, const json& desc) {
         }
         const FieldInfo* f = type->FindField(key);
         if (!f) return Fail(kline, "unknown field '" + key + "' of " + typeName);
-        if (!Assign({f->locate(self), f->type}, value, kline, obj, typeName + "." + key)) return false;
+        if (!Assign({f->locate(self), f->type}, value, kline, obj, typeName + "." + key))
+            return false;
     }
     return true;
 }
@@ -246,12 +262,14 @@ bool SceneReader::ApplyRect(GameObject& obj, const json& rect, int line) {
         int kline = JsonLines::KeyLine(rect, key);
         const FieldInfo* f = type->FindField(key);
         if (!f) return Fail(kline, "unknown field '" + key + "' of RectTransform");
-        if (!Assign({f->locate(self), f->type}, value, kline, obj, "RectTransform." + key)) return false;
+        if (!Assign({f->locate(self), f->type}, value, kline, obj, "RectTransform." + key))
+            return false;
     }
     return true;
 }
 
-bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& holder, const std::string& what) {
+bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& holder,
+                         const std::string& what) {
     auto wrong = [&](const std::string& expected) {
         return Fail(line, what + ": expected " + expected + ", got " + KindText(v));
     };
@@ -264,7 +282,8 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
         case Kind::Int: {
             if (!v.is_number()) return wrong("a whole number");
             double d = v.get<double>();
-            if (d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) return wrong("a whole number");
+            if (d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
+                return wrong("a whole number");
             *static_cast<int32_t*>(slot.ptr) = static_cast<int32_t>(d);
             return true;
         }
@@ -295,16 +314,21 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
         }
         case Kind::Quaternion: {
             float f[4];
-            if (ReadFloats(v, 3, 3, f)) *static_cast<Quaternion*>(slot.ptr) = Quaternion::Euler(f[0], f[1], f[2]);
-            else if (ReadFloats(v, 4, 4, f)) *static_cast<Quaternion*>(slot.ptr) = Quaternion::Normalize({f[0], f[1], f[2], f[3]});
-            else return wrong("Euler angles (3 numbers) or a quaternion (4 numbers)");
+            if (ReadFloats(v, 3, 3, f))
+                *static_cast<Quaternion*>(slot.ptr) = Quaternion::Euler(f[0], f[1], f[2]);
+            else if (ReadFloats(v, 4, 4, f))
+                *static_cast<Quaternion*>(slot.ptr) =
+                    Quaternion::Normalize({f[0], f[1], f[2], f[3]});
+            else
+                return wrong("Euler angles (3 numbers) or a quaternion (4 numbers)");
             return true;
         }
         case Kind::Color: {
             Color c;
             float f[4] = {1, 1, 1, 1};
             if (v.is_string()) {
-                if (!ParseHexColor(v.get<std::string>(), c)) return wrong("a colour \"#RRGGBB[AA]\"");
+                if (!ParseHexColor(v.get<std::string>(), c))
+                    return wrong("a colour \"#RRGGBB[AA]\"");
             } else if (ReadFloats(v, 3, 4, f)) {
                 c = {f[0], f[1], f[2], v.size() == 4 ? f[3] : 1.0f};
             } else {
@@ -326,15 +350,18 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
                     }
                 std::string names;
                 for (auto& [n, val] : *t.enumValues) names += (names.empty() ? "" : ", ") + n;
-                return Fail(line, what + ": unknown value '" + v.get<std::string>() + "' (one of " + names + ")");
+                return Fail(line, what + ": unknown value '" + v.get<std::string>() + "' (one of " +
+                                      names + ")");
             }
             return wrong("an enum name or number");
         }
         case Kind::ObjectRef:
         case Kind::ComponentRef:
             if (v.is_null()) {
-                if (t.kind == Kind::ObjectRef) t.setObject(slot.ptr, nullptr);
-                else t.setComponent(slot.ptr, nullptr);
+                if (t.kind == Kind::ObjectRef)
+                    t.setObject(slot.ptr, nullptr);
+                else
+                    t.setComponent(slot.ptr, nullptr);
                 return true;
             }
             if (!v.is_string()) return wrong("a path or null");
@@ -349,14 +376,17 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
             std::string why;
             auto asset = engine_.resources().LoadAsset(t.assetType, v.get<std::string>(), why);
             if (!asset) return Fail(line, what + ": " + why);
-            if (!t.setAsset(slot.ptr, asset)) return Fail(line, what + ": asset '" + v.get<std::string>() + "' is of another kind");
+            if (!t.setAsset(slot.ptr, asset))
+                return Fail(line,
+                            what + ": asset '" + v.get<std::string>() + "' is of another kind");
             return true;
         }
         case Kind::List: {
             if (!v.is_array()) return wrong("a list");
             t.resize(slot.ptr, v.size());
             for (size_t i = 0; i < v.size(); ++i)
-                if (!Assign({t.at(slot.ptr, i), t.element}, v[i], line, holder, what + "[" + std::to_string(i) + "]"))
+                if (!Assign({t.at(slot.ptr, i), t.element}, v[i], line, holder,
+                            what + "[" + std::to_string(i) + "]"))
                     return false;
             return true;
         }
@@ -366,7 +396,8 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
     return wrong("a value");
 }
 
-bool SceneReader::AssignRecord(const Slot& slot, const json& v, int line, GameObject& holder, const std::string& what) {
+bool SceneReader::AssignRecord(const Slot& slot, const json& v, int line, GameObject& holder,
+                               const std::string& what) {
     const TypeDesc& t = *slot.type;
     if (v.is_array() && !t.listField.empty()) {
         const FieldInfo* f = t.FindField(t.listField);
@@ -378,7 +409,8 @@ bool SceneReader::AssignRecord(const Slot& slot, const json& v, int line, GameOb
         int kline = JsonLines::KeyLine(v, key);
         const FieldInfo* f = t.FindField(key);
         if (!f) return Fail(kline, "unknown field '" + key + "' in " + what);
-        if (!Assign({f->locate(slot.ptr), f->type}, value, kline, holder, what + "." + key)) return false;
+        if (!Assign({f->locate(slot.ptr), f->type}, value, kline, holder, what + "." + key))
+            return false;
     }
     return true;
 }
@@ -411,14 +443,18 @@ bool SceneReader::Finish(const std::vector<GameObject*>& roots, bool applyPreset
                 found = true;
                 break;
             }
-        if (!found) return Fail(r.line, "dangling reference: '" + r.path + "' has no component of the field's type");
+        if (!found)
+            return Fail(r.line, "dangling reference: '" + r.path +
+                                    "' has no component of the field's type");
     }
     if (applyPresets && !ApplyPresets()) return false;
     for (Created& c : created_) {
         const TypeInfo& type = *c.component->typeInfo();
         void* self = type.self(c.component);
         for (const FieldInfo& f : type.fields)
-            if (!f.isStatic && !Validate({f.locate(self), f.type}, c.line, type.name + "." + f.name)) return false;
+            if (!f.isStatic &&
+                !Validate({f.locate(self), f.type}, c.line, type.name + "." + f.name))
+                return false;
     }
     return true;
 }
@@ -431,11 +467,15 @@ bool SceneReader::Validate(const Slot& slot, int line, const std::string& what) 
             if (!problem.empty()) return Fail(line, what + ": " + problem);
         }
         for (const FieldInfo& f : *t.fields)
-            if (!f.isStatic && !Validate({f.locate(slot.ptr), f.type}, line, what + "." + f.name)) return false;
-    } else if (t.kind == Kind::List && (t.element->kind == Kind::Record || t.element->kind == Kind::List)) {
+            if (!f.isStatic && !Validate({f.locate(slot.ptr), f.type}, line, what + "." + f.name))
+                return false;
+    } else if (t.kind == Kind::List &&
+               (t.element->kind == Kind::Record || t.element->kind == Kind::List)) {
         size_t n = t.size(slot.ptr);
         for (size_t i = 0; i < n; ++i)
-            if (!Validate({t.at(slot.ptr, i), t.element}, line, what + "[" + std::to_string(i) + "]")) return false;
+            if (!Validate({t.at(slot.ptr, i), t.element}, line,
+                          what + "[" + std::to_string(i) + "]"))
+                return false;
     }
     return true;
 }
@@ -449,7 +489,8 @@ bool SceneReader::ApplyPresets() {
     return true;
 }
 
-bool SceneReader::ApplyPreset(Engine& engine, Component& comp, const FieldPreset& p, std::string& error) {
+bool SceneReader::ApplyPreset(Engine& engine, Component& comp, const FieldPreset& p,
+                              std::string& error) {
     const TypeInfo& type = *comp.typeInfo();
     if (type.name != p.type) return true;
     const FieldInfo* f = type.FindField(p.fieldPath);
