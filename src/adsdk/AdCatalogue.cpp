@@ -1,8 +1,6 @@
 #include "adsdk/AdCatalogue.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/Files.h"
 #include "engine/JsonLines.h"
 
 namespace adsdk {
@@ -87,14 +85,12 @@ const char* AdCatalogue::FormatName(AdFormat format) {
 
 std::optional<AdCatalogue> AdCatalogue::Read(const std::filesystem::path& file,
                                              std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = engine::Files::ReadText(file);
+    if (!text) {
         error = file.string() + ": cannot read the ad catalogue";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 std::optional<AdCatalogue> AdCatalogue::Parse(std::string_view text, const std::string& file,

@@ -1,13 +1,11 @@
 #include "app/ScriptRunner.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/GameSetup.h"
 #include "app/ScriptRegistry.h"
 #include "app/TempDirectory.h"
 #include "app/TestKit.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 
 namespace app {
 
@@ -37,15 +35,12 @@ void ScriptRunner::Report(const std::string& file, const std::string& message) {
 }
 
 void ScriptRunner::RunFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) {
+    auto text = engine::Files::ReadText(file);
+    if (!text) {
         Report(file, "cannot read the script file");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    RunText(file, text.str(), std::filesystem::path(file).parent_path());
+    RunText(file, *text, std::filesystem::path(file).parent_path());
 }
 
 void ScriptRunner::RunText(const std::string& displayName, const std::string& text,

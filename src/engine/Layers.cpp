@@ -1,17 +1,15 @@
 #include "engine/Layers.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/Files.h"
 
 namespace engine {
 
 void Layers::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false, true);
+    auto text = Files::ReadText(file);
+    if (!text) return;
+    auto j = nlohmann::json::parse(*text, nullptr, false, true);
     if (j.is_object() && j.contains("names")) j = j["names"];
     if (!j.is_array()) return;
     for (size_t i = 0; i < j.size() && i < names_.size(); ++i)

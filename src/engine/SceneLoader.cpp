@@ -1,9 +1,7 @@
 #include "engine/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/JsonLines.h"
 #include "engine/SceneReader.h"
 #include "engine/Template.h"
@@ -23,29 +21,25 @@ void SceneLoader::RegisterLoaders(Resources& resources) {
         {".txt", ".json", ".csv"},
         [](Engine&, const std::filesystem::path& file, const std::string&,
            std::string& error) -> std::shared_ptr<Asset> {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) {
+            auto text = Files::ReadText(file);
+            if (!text) {
                 error = "cannot read " + file.string();
                 return nullptr;
             }
-            std::stringstream ss;
-            ss << in.rdbuf();
-            return std::make_shared<TextAsset>(ss.str());
+            return std::make_shared<TextAsset>(std::move(*text));
         });
 }
 
 std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesystem::path& file,
                                                               std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = Files::ReadText(file);
+    if (!text) {
         error = file.string() + ": cannot read the build file";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string reason;
     int line = 0;
-    auto doc = JsonLines::Parse(ss.str(), reason, line);
+    auto doc = JsonLines::Parse(*text, reason, line);
     if (!doc) {
         error = file.string() + ":" + std::to_string(line) + ": JSON syntax error: " + reason;
         return std::nullopt;

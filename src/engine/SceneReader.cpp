@@ -1,10 +1,10 @@
 #include "engine/SceneReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/JsonLines.h"
 #include "engine/ObjectCloner.h"
 #include "engine/Template.h"
@@ -67,13 +67,11 @@ bool SceneReader::Fail(int line, const std::string& reason) {
 }
 
 bool SceneReader::Parse(json& out) {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return Fail(0, "cannot read the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    auto text = Files::ReadText(file_);
+    if (!text) return Fail(0, "cannot read the file");
     std::string reason;
     int line = 0;
-    auto doc = JsonLines::Parse(ss.str(), reason, line);
+    auto doc = JsonLines::Parse(*text, reason, line);
     if (!doc) return Fail(line, "JSON syntax error: " + reason);
     out = std::move(*doc);
     return true;

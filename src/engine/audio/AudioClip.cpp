@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/Files.h"
 
 namespace engine {
 namespace {
@@ -95,14 +95,12 @@ std::optional<AudioClip::Format> AudioClip::ParseWav(std::span<const unsigned ch
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file,
                                                std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto bytes = Files::ReadBytes(file);
+    if (!bytes) {
         error = file.string() + ": cannot be opened";
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    auto format = ParseWav(bytes, error);
+    auto format = ParseWav(*bytes, error);
     if (!format) {
         error = file.string() + ": " + error;
         return nullptr;

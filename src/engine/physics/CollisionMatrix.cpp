@@ -1,10 +1,9 @@
 #include "engine/physics/CollisionMatrix.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 
@@ -27,11 +26,9 @@ void CollisionMatrix::SetIgnore(int a, int b, bool ignore) {
 }
 
 void CollisionMatrix::Load(const std::filesystem::path& file, const Layers& names, Log& log) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false, true);
+    auto text = Files::ReadText(file);
+    if (!text) return;
+    auto j = nlohmann::json::parse(*text, nullptr, false, true);
     const std::string where = file.string() + ": ";
     if (j.is_discarded()) {
         log.Error(where + "not valid JSON; every layer collides with every other");

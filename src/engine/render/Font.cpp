@@ -3,8 +3,8 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "engine/Files.h"
 
 namespace engine {
 
@@ -37,14 +37,14 @@ std::vector<std::filesystem::path> FontsIn(const std::filesystem::path& dir) {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Open(const std::filesystem::path& file, int face, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto bytes = Files::ReadBytes(file);
+    if (!bytes) {
         error = file.string() + ": cannot be opened";
         return nullptr;
     }
     std::unique_ptr<Font> f(new Font);
     f->file_ = file;
-    f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    f->data_ = std::move(*bytes);
     f->info_ = std::make_unique<Info>();
     int offset = stbtt_GetFontOffsetForIndex(f->data_.data(), face);
     if (offset < 0 || !stbtt_InitFont(&f->info_->font, f->data_.data(), offset)) {

@@ -1,9 +1,7 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/JsonLines.h"
 
 namespace engine {
@@ -120,14 +118,12 @@ std::shared_ptr<Material> Material::Parse(Engine& engine, std::string_view text,
 
 std::shared_ptr<Asset> Material::Load(Engine& engine, const std::filesystem::path& file,
                                       const std::string&, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = Files::ReadText(file);
+    if (!text) {
         error = file.string() + ": cannot be opened";
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(engine, text.str(), file.string(), error);
+    return Parse(engine, *text, file.string(), error);
 }
 
 }  // namespace engine

@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 
@@ -84,12 +83,10 @@ void SdlAudioBackend::Callback(void* self, uint8_t* stream, int bytes) {
 std::shared_ptr<const PcmSound> SdlAudioBackend::Decode(const AudioClip& clip) {
     auto it = sounds_.find(clip.file());
     if (it != sounds_.end()) return it->second;
-    std::ifstream in(clip.file(), std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    std::string why;
+    auto bytes = Files::ReadBytes(clip.file());
+    std::string why = "cannot be opened";
     std::shared_ptr<const PcmSound> sound;
-    if (auto pcm = PcmSound::FromWav(bytes, why))
+    if (auto pcm = bytes ? PcmSound::FromWav(*bytes, why) : std::nullopt)
         sound = std::make_shared<const PcmSound>(std::move(*pcm));
     else
         log_.Error("Audio: " + clip.file().string() + ": " + why + " (not played)");

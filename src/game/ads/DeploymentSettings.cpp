@@ -1,10 +1,9 @@
 #include "game/ads/DeploymentSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/JsonLines.h"
 #include "game/ads/MediationSettings.h"
 
@@ -96,13 +95,11 @@ std::optional<std::map<std::string, std::string, std::less<>>> DeploymentSetting
 }
 
 DeploymentSettings::DeploymentSettings(engine::Engine& engine, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    auto text = engine::Files::ReadText(file);
     std::string error;
     std::vector<std::string> missing;
-    auto parsed = in ? Parse(text.str(), file.string(), error, missing) : std::nullopt;
-    if (!in) error = file.string() + ": cannot read the deployment settings";
+    auto parsed = text ? Parse(*text, file.string(), error, missing) : std::nullopt;
+    if (!text) error = file.string() + ": cannot read the deployment settings";
     if (parsed)
         values_ = std::move(*parsed);
     else
