@@ -103,13 +103,7 @@ TEST_F(CraftOnWaterTest, ACraftThatMayNotBeControlledStaysPut) {
 
 TEST_F(CraftOnWaterTest, SameInputsSameRunBitForBit) {
     auto run = [] {
-        EngineOptions o;
-        o.build = "";
-        auto e = app::CreateGameEngine(o);
-        GameObject* water = e->scene().CreateObject("Water");
-        water->SetLayer(Layers::kWater);
-        water->transform().SetPosition({0, -0.5f, 0});
-        water->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
+        auto e = EngineOnWater();
         auto t = e->resources().Load<Template>("Opponents/OpponentRocket");
         GameObject* craft = e->Instantiate(*t, {0, 0.5f, 0}, Quaternion::Euler(0, 30, 0));
         auto* vc = craft->GetComponent<VehicleController>();

@@ -23,17 +23,21 @@ namespace kittest {
 using namespace engine;
 using namespace kit;
 
+/// A game engine with no build and a square of water, its surface at height 0.
+inline std::unique_ptr<Engine> EngineOnWater(float waterSize = 2000) {
+    EngineOptions o;
+    o.build = "";
+    auto e = app::CreateGameEngine(o);
+    GameObject* water = e->scene().CreateObject("Water");
+    water->SetLayer(Layers::kWater);
+    water->transform().SetPosition({0, -0.5f, 0});
+    water->AddComponent<BoxCollider>()->size = {waterSize, 1, waterSize};
+    return e;
+}
+
 class KitTest : public ::testing::Test {
   protected:
-    KitTest() {
-        EngineOptions o;
-        o.build = "";
-        engine = app::CreateGameEngine(o);
-        GameObject* water = engine->scene().CreateObject("Water");
-        water->SetLayer(Layers::kWater);
-        water->transform().SetPosition({0, -0.5f, 0});
-        water->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
-    }
+    KitTest() : engine(EngineOnWater()) {}
 
     /// A copy of a craft template at a spot, facing +z.
     GameObject* Craft(const std::string& resource, Vector3 at = {0, 0.3f, 0}) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "KitFixture.h"
 #include "app/GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -109,13 +110,7 @@ TEST(KitLoopScene, ADriverWithoutVehicleOrWaypointsSaysSo) {
 // The benchmark's floating debris: dropped from above or pushed under, it
 // comes to rest at its float depth, through a water collider it does not touch.
 TEST(KitLoopScene, DebrisFloatsAtItsDepth) {
-    EngineOptions o;
-    o.build = "";
-    auto e = app::CreateGameEngine(o);
-    GameObject* water = e->scene().CreateObject("Water");
-    water->SetLayer(Layers::kWater);
-    water->transform().SetPosition({0, -0.5f, 0});
-    water->AddComponent<BoxCollider>()->size = {100, 1, 100};
+    auto e = EngineOnWater(100);
     e->service<PhysicsWorld>()->collisionMatrix().SetIgnore(9, Layers::kWater, true);
     std::vector<Rigidbody*> debris;
     for (float y : {3.0f, -2.0f}) {
