@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,19 @@ struct Color {
     /// Component-wise product (tinting).
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    /// Reads "#RRGGBB" or "#RRGGBBAA" (either case); false and `out` untouched otherwise.
+    static bool FromHex(std::string_view text, Color& out) {
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+        float parts[4] = {1, 1, 1, 1};
+        for (size_t k = 0; k * 2 + 1 < text.size(); ++k) {
+            int hi = HexDigit(text[1 + k * 2]), lo = HexDigit(text[2 + k * 2]);
+            if (hi < 0 || lo < 0) return false;
+            parts[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        }
+        out = {parts[0], parts[1], parts[2], parts[3]};
+        return true;
+    }
+
     constexpr bool operator==(const Color&) const = default;
     constexpr float& operator[](int i) { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
     constexpr float operator[](int i) const { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
@@ -31,6 +45,14 @@ struct Color {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
                 x.a + (y.a - x.a) * t};
+    }
+
+  private:
+    static constexpr int HexDigit(char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/JsonLines.h"
+#include "engine/JsonValues.h"
 #include "engine/ObjectCloner.h"
 #include "engine/Template.h"
 #include "engine/TypeRegistry.h"
@@ -13,39 +14,6 @@
 namespace engine {
 namespace {
 using json = nlohmann::json;
-
-bool IsNumber(const json& v) {
-    return v.is_number();
-}
-
-bool ReadFloats(const json& v, size_t minN, size_t maxN, float* out) {
-    if (!v.is_array() || v.size() < minN || v.size() > maxN) return false;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!IsNumber(v[i])) return false;
-        out[i] = v[i].get<float>();
-    }
-    return true;
-}
-
-bool ParseHexColor(const std::string& s, Color& c) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    auto hex = [&](size_t i, float& out) {
-        int v = 0;
-        for (size_t k = i; k < i + 2; ++k) {
-            char ch = s[k];
-            int d = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
-                    : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
-                    : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
-                                                                 : -1;
-            if (d < 0) return false;
-            v = v * 16 + d;
-        }
-        out = static_cast<float>(v) / 255.0f;
-        return true;
-    };
-    c.a = 1;
-    return hex(1, c.r) && hex(3, c.g) && hex(5, c.b) && (s.size() == 7 || hex(7, c.a));
-}
 
 std::string KindText(const json& v) {
     if (v.is_null()) return "null";
@@ -104,7 +72,7 @@ bool SceneReader::ApplyCommon(GameObject& obj, const json& desc, bool isInstance
             obj.SetActive(value.get<bool>());
         } else if (key == "position" || key == "scale" || key == "rotation") {
             float f[3];
-            if (!ReadFloats(value, 3, 3, f))
+            if (!JsonValues::ReadFloats(value, 3, 3, f))
                 return Fail(line, "'" + key + "' must be a list of 3 numbers");
             Vector3 v{f[0], f[1], f[2]};
             if (key == "position")
@@ -300,21 +268,21 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
             return true;
         case Kind::Vector2: {
             float f[2];
-            if (!ReadFloats(v, 2, 2, f)) return wrong("a list of 2 numbers");
+            if (!JsonValues::ReadFloats(v, 2, 2, f)) return wrong("a list of 2 numbers");
             *static_cast<Vector2*>(slot.ptr) = {f[0], f[1]};
             return true;
         }
         case Kind::Vector3: {
             float f[3];
-            if (!ReadFloats(v, 3, 3, f)) return wrong("a list of 3 numbers");
+            if (!JsonValues::ReadFloats(v, 3, 3, f)) return wrong("a list of 3 numbers");
             *static_cast<Vector3*>(slot.ptr) = {f[0], f[1], f[2]};
             return true;
         }
         case Kind::Quaternion: {
             float f[4];
-            if (ReadFloats(v, 3, 3, f))
+            if (JsonValues::ReadFloats(v, 3, 3, f))
                 *static_cast<Quaternion*>(slot.ptr) = Quaternion::Euler(f[0], f[1], f[2]);
-            else if (ReadFloats(v, 4, 4, f))
+            else if (JsonValues::ReadFloats(v, 4, 4, f))
                 *static_cast<Quaternion*>(slot.ptr) =
                     Quaternion::Normalize({f[0], f[1], f[2], f[3]});
             else
@@ -323,15 +291,8 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
         }
         case Kind::Color: {
             Color c;
-            float f[4] = {1, 1, 1, 1};
-            if (v.is_string()) {
-                if (!ParseHexColor(v.get<std::string>(), c))
-                    return wrong("a colour \"#RRGGBB[AA]\"");
-            } else if (ReadFloats(v, 3, 4, f)) {
-                c = {f[0], f[1], f[2], v.size() == 4 ? f[3] : 1.0f};
-            } else {
-                return wrong("a colour [r, g, b, a]");
-            }
+            if (!JsonValues::ReadColor(v, c))
+                return wrong(v.is_string() ? "a colour \"#RRGGBB[AA]\"" : "a colour [r, g, b, a]");
             *static_cast<Color*>(slot.ptr) = c;
             return true;
         }

@@ -62,28 +62,9 @@ bool ParseFloats(std::string_view text, size_t count, std::vector<float>& out, s
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexColor(std::string_view text, Color& out) {
-    if (text.size() != 7 && text.size() != 9) return false;
-    float parts[4] = {1, 1, 1, 1};
-    for (size_t k = 0; k * 2 + 1 < text.size(); ++k) {
-        int hi = HexDigit(text[1 + k * 2]), lo = HexDigit(text[2 + k * 2]);
-        if (hi < 0 || lo < 0) return false;
-        parts[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {parts[0], parts[1], parts[2], parts[3]};
-    return true;
-}
-
 bool ParseColor(std::string_view text, Color& out, std::string& error) {
     if (!text.empty() && text[0] == '#') {
-        if (ParseHexColor(text, out)) return true;
+        if (Color::FromHex(text, out)) return true;
         error = "expected a colour #RRGGBB or #RRGGBBAA, got \"" + std::string(text) + "\"";
         return false;
     }

@@ -3,53 +3,20 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/JsonLines.h"
+#include "engine/JsonValues.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
 
-bool ReadFloats(const json& v, size_t minCount, size_t maxCount, float* out) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
-    return true;
-}
-
-int HexDigit(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
-
-bool ReadColor(const json& v, Color& c) {
-    float f[4] = {1, 1, 1, 1};
-    if (ReadFloats(v, 3, 4, f)) {
-        c = {f[0], f[1], f[2], f[3]};
-        return true;
-    }
-    if (!v.is_string()) return false;
-    const std::string s = v.get<std::string>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    for (size_t i = 1; i < s.size(); i += 2) {
-        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        f[(i - 1) / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    c = {f[0], f[1], f[2], f[3]};
-    return true;
-}
-
 // One key of the description into the material; an empty result means it was fine.
 std::string ReadKey(Engine& engine, Material& m, const std::string& key, const json& v) {
     float f[2];
     if (key == "color")
-        return ReadColor(v, m.color) ? "" : "a colour [r, g, b, a] or \"#RRGGBB[AA]\"";
+        return JsonValues::ReadColor(v, m.color) ? "" : "a colour [r, g, b, a] or \"#RRGGBB[AA]\"";
     if (key == "textureOffset" || key == "textureScale") {
-        if (!ReadFloats(v, 2, 2, f)) return "a list of 2 numbers";
+        if (!JsonValues::ReadFloats(v, 2, 2, f)) return "a list of 2 numbers";
         (key == "textureOffset" ? m.textureOffset : m.textureScale) = {f[0], f[1]};
         return "";
     }
