@@ -2,8 +2,7 @@
 
 namespace engine {
 
-bool JsonValues::ReadFloats(const nlohmann::json& v, size_t minCount, size_t maxCount,
-                            float* out) {
+bool JsonValues::ReadFloats(const nlohmann::json& v, size_t minCount, size_t maxCount, float* out) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number()) return false;
