@@ -57,8 +57,7 @@ RoutineHandle Component::StartRoutine(std::string_view method) {
                     (type_ ? type_->name : std::string("component")));
         return {};
     }
-    m->call(*this, {});
-    return {};
+    return StartRoutine(m->makeRoutine(*this, {}));
 }
 
 void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }

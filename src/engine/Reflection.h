@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/Value.h"
 
 namespace engine {
@@ -96,6 +97,8 @@ struct MethodInfo {
     const TypeDesc* result = nullptr;  // null: returns nothing
     bool returnsRoutine = false;       // calling it starts the routine on the component
     std::function<Value(Component&, std::span<const Value>)> call;
+    /// For a routine: makes it without starting it, so the caller keeps its handle.
+    std::function<Routine(Component&, std::span<const Value>)> makeRoutine;
 };
 
 /// A reflected component class: its exact name, how to make one, its fields and operations.

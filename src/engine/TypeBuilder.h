@@ -355,29 +355,35 @@ TypeBuilder<T>& TypeBuilder<T>::AddMethod(std::string name, Fn fn) {
     MethodInfo m;
     m.name = std::move(name);
     m.params = {detail::ParamDesc<A>::Get()...};
-    if constexpr (std::is_same_v<R, Routine>) {
-        m.returnsRoutine = true;
-    } else if constexpr (!std::is_void_v<R>) {
-        m.result = DescOf<std::decay_t<R>>();
-    }
-    m.call = [fn](Component& c, std::span<const Value> args) -> Value {
+    // Calls the operation with the arguments converted to its parameter kinds.
+    auto invoke = [fn](Component& c, std::span<const Value> args) -> R {
         T& self = *static_cast<T*>(&c);
-        return [&]<size_t... I>(std::index_sequence<I...>) -> Value {
-            auto arg = [&](size_t i) -> const Value& {
+        return [&]<size_t... I>(std::index_sequence<I...>) -> R {
+            [[maybe_unused]] auto arg = [&](size_t i) -> const Value& {
                 static const Value none;
                 return i < args.size() ? args[i] : none;
             };
-            if constexpr (std::is_same_v<R, Routine>) {
-                c.StartRoutine(fn(self, detail::FromValue<A>(arg(I))...));
-                return {};
-            } else if constexpr (std::is_void_v<R>) {
-                fn(self, detail::FromValue<A>(arg(I))...);
-                return {};
-            } else {
-                return detail::ToValue(fn(self, detail::FromValue<A>(arg(I))...));
-            }
+            return fn(self, detail::FromValue<A>(arg(I))...);
         }(std::index_sequence_for<A...>{});
     };
+    if constexpr (std::is_same_v<R, Routine>) {
+        m.returnsRoutine = true;
+        m.makeRoutine = invoke;
+        m.call = [invoke](Component& c, std::span<const Value> args) -> Value {
+            c.StartRoutine(invoke(c, args));
+            return {};
+        };
+    } else if constexpr (std::is_void_v<R>) {
+        m.call = [invoke](Component& c, std::span<const Value> args) -> Value {
+            invoke(c, args);
+            return {};
+        };
+    } else {
+        m.result = DescOf<std::decay_t<R>>();
+        m.call = [invoke](Component& c, std::span<const Value> args) -> Value {
+            return detail::ToValue(invoke(c, args));
+        };
+    }
     // A later registration of the same name (an override) replaces the base's.
     for (auto& existing : info_->methods)
         if (existing.name == m.name) {

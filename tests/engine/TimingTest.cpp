@@ -116,6 +116,17 @@ TEST_F(TimingTest, RoutineByNameAndNestedRoutines) {
     EXPECT_EQ(steps, 12) << "the outer routine resumes when the inner one ends";
 }
 
+TEST_F(TimingTest, ARoutineStartedByNameCanBeStoppedByItsHandle) {
+    RoutineHandle h = probe->StartRoutine("Ticker");
+    ASSERT_TRUE(h);
+    RunSeconds(1.05f);
+    EXPECT_EQ(probe->count, 1);
+    probe->StopRoutine(h);
+    RunSeconds(2);
+    EXPECT_EQ(probe->count, 1);
+    EXPECT_FALSE(probe->StartRoutine("Bump")) << "not a routine";
+}
+
 TEST_F(TimingTest, FixedStepsFollowScaledTime) {
     auto* counter = obj->AddComponent<Counter>();
     (void)counter;
