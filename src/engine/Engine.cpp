@@ -179,14 +179,13 @@ void Engine::OnDeactivated(GameObject& object) {
             if (c->enabledCalled_) disabling.push_back(c.get());
     });
     object.UpdateActiveInHierarchy(false);
-    for (Component* c : disabling) {
-        routines_.StopAll(*c);
+    for (Component* c : disabling)
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             c->OnDisable();
         }
-    }
-    // Routines of disabled-but-active components stop with their object too.
+    // Every routine below stops, disabled components' too; none can start
+    // meanwhile, since the objects are already inactive.
     Walk(object, [&](GameObject& o) {
         for (auto& c : o.components_) routines_.StopAll(*c);
     });
