@@ -67,10 +67,11 @@ void Preset(ScriptSession& s, const ScriptArgs& a) {
     if (!f) throw ScriptError(typeName + " has no field \"" + field + "\"");
     const std::string value = s.ValueOf(a[1]);
     std::string error;
-    const bool reference = f->type->kind == engine::Kind::ObjectRef ||
-                           f->type->kind == engine::Kind::ComponentRef ||
-                           f->type->kind == engine::Kind::AssetRef;
-    if (!reference && !ScriptValues::Plain(*f->type, value, s.engine(), error))
+    if (f->type->kind == engine::Kind::ObjectRef || f->type->kind == engine::Kind::ComponentRef)
+        throw ScriptError("preset " + spec +
+                          ": a reference cannot be preset (set it after the load)");
+    if (f->type->kind != engine::Kind::AssetRef &&
+        !ScriptValues::Plain(*f->type, value, s.engine(), error))
         throw ScriptError("preset " + spec + ": " + error);
     s.engine().AddPreset({typeName, field, value});
 }

@@ -1,7 +1,6 @@
 #include "engine/SceneReader.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -10,6 +9,7 @@
 #include "engine/ObjectCloner.h"
 #include "engine/Template.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ValueText.h"
 
 namespace engine {
 namespace {
@@ -457,19 +457,16 @@ bool SceneReader::ApplyPreset(Engine& engine, Component& comp, const FieldPreset
         error = "preset: " + p.type + " has no field '" + p.fieldPath + "'";
         return false;
     }
-    // Preset values are script words: numbers, bools and vectors read as JSON, the rest as text.
-    json value = json::parse(p.value, nullptr, false);
-    if (value.is_discarded()) {
-        std::istringstream in(p.value);
-        json arr = json::array();
-        float x;
-        while (in >> x) arr.push_back(x);
-        value = (in.eof() && arr.size() > 1) ? arr : json(p.value);
+    // The new scene is not the active one yet, so a path could not be looked up.
+    if (f->type->kind == Kind::ObjectRef || f->type->kind == Kind::ComponentRef) {
+        error = "preset: " + p.type + "." + p.fieldPath +
+                " is a reference; references cannot be preset";
+        return false;
     }
-    SceneReader reader(engine, "preset");
-    if (!reader.Assign({f->locate(type.self(&comp)), f->type}, value, 0, comp.gameObject(),
-                       p.type + "." + p.fieldPath)) {
-        error = reader.error();
+    // Read exactly as the script's `set` reads a value.
+    std::string why;
+    if (!ParseIntoSlot({f->locate(type.self(&comp)), f->type}, p.value, engine, why)) {
+        error = "preset " + p.type + "." + p.fieldPath + ": " + why;
         return false;
     }
     return true;

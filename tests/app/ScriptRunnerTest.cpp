@@ -114,6 +114,7 @@ TEST_F(ScriptRunnerTest, BadLinesAreErrorsThatSayWhy) {
         {true, "preset TestCounter.nosuch 1", "TestCounter has no field \"nosuch\""},
         {true, "preset TestCounter.count abc", "whole number"},
         {true, "preset Nothing.count 1", "unknown type \"Nothing\""},
+        {true, "preset TestCounter.target @Counter", "a reference cannot be preset"},
         {true, "click @Nothing", "yields no object (no object at @Nothing)"},
         {true, "click @Counter", "cannot point at Counter: it has no RectTransform"},
         {true, "activate @Counter maybe", "expected true or false"},

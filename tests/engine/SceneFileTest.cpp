@@ -140,6 +140,12 @@ TEST_F(SceneFileTest, PresetsApplyToLoadedAndCopiedComponentsBeforeAwake) {
     EXPECT_EQ(engine.Instantiate(*tpl, {}, {})->GetComponent<Probe>()->count, 42);
 }
 
+TEST_F(SceneFileTest, APresetReferenceIsRefusedWithTheScene) {
+    engine.AddPreset({"Probe", "other", "A"});
+    EXPECT_FALSE(Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})"));
+    EXPECT_NE(LastError().find("references cannot be preset"), std::string::npos) << LastError();
+}
+
 TEST_F(SceneFileTest, ClearedPresetsNoLongerReachCopiesOfACachedTemplate) {
     assets.Write("resources/Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "count": 1}]})");
     engine.AddPreset({"Probe", "count", "5"});
