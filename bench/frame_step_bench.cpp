@@ -2,14 +2,14 @@
 // empty Updates, and with many delayed calls pending far in the future.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace {
 using namespace engine;
 
 class EmptyUpdate : public Component {
-public:
+  public:
     void Update() override {}
     void Later() {}
     static void Describe(TypeBuilder<EmptyUpdate>& c) { c.METHOD(Later); }
@@ -20,7 +20,8 @@ std::unique_ptr<Engine> MakeEngine(int objects) {
     EngineOptions o;
     o.build = "";
     auto e = std::make_unique<Engine>(o);
-    for (int i = 0; i < objects; ++i) e->scene().CreateObject("o" + std::to_string(i))->AddComponent<EmptyUpdate>();
+    for (int i = 0; i < objects; ++i)
+        e->scene().CreateObject("o" + std::to_string(i))->AddComponent<EmptyUpdate>();
     e->Step();
     return e;
 }

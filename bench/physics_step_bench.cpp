@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
-#include "engine/Template.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Template.h"
 #include "kit/Floater.h"
 #include "kit/VehicleController.h"
 #include "kit/WaypointDriver.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/device/Log.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "adsdk/AdCatalogue.h"
 
-#include "engine/Files.h"
-#include "engine/JsonLines.h"
+#include "engine/device/Files.h"
+#include "engine/reflection/JsonLines.h"
 
 namespace adsdk {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "adsdk/AdCatalogue.h"
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 
 namespace engine {
 class Engine;

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "adsdk/AdCatalogue.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Engine;

@@ -3,8 +3,8 @@
 #include "adsdk/AdNetwork.h"
 #include "adsdk/InterstitialAd.h"
 #include "adsdk/RewardBasedVideoAd.h"
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace adsdk {
 

@@ -7,8 +7,8 @@
 #include "adsdk/AdEvents.h"
 #include "adsdk/AdNetwork.h"
 #include "adsdk/AdOverlay.h"
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Listeners.h"
 
 namespace adsdk {

@@ -1,6 +1,6 @@
 #include "adsdk/RewardBasedVideoAd.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace adsdk {
 

@@ -7,7 +7,7 @@
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/DeploymentSettings.h"
 #include "game/ads/MediationSettings.h"

@@ -6,8 +6,8 @@
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
 #include "app/ScriptValues.h"
-#include "engine/Format.h"
-#include "engine/Time.h"
+#include "engine/math/Format.h"
+#include "engine/time/Time.h"
 
 namespace app {
 namespace {

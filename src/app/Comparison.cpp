@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ScriptLexer.h"
-#include "engine/Format.h"
+#include "engine/math/Format.h"
 
 namespace app {
 namespace {

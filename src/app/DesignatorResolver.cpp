@@ -2,8 +2,8 @@
 
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace app {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/ScriptSession.h"
-#include "engine/Format.h"
+#include "engine/math/Format.h"
 
 namespace app {
 

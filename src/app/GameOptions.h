@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Device.h"
+#include "engine/device/Device.h"
 
 namespace app {
 

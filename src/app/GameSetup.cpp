@@ -1,6 +1,6 @@
 #include "app/GameSetup.h"
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "game/GameModule.h"

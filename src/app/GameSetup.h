@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 /// An engine with every component type registered and every service added:

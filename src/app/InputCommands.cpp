@@ -3,8 +3,8 @@
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace app {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/Observed.h"
 
 #include "app/Target.h"
-#include "engine/Component.h"
-#include "engine/Format.h"
-#include "engine/GameObject.h"
-#include "engine/ValueText.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Format.h"
+#include "engine/reflection/ValueText.h"
 
 namespace app {
 namespace {

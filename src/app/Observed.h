@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Reflection.h"
-#include "engine/Value.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/reflection/Value.h"
 
 namespace app {
 

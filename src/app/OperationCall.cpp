@@ -4,8 +4,8 @@
 #include "app/ScriptError.h"
 #include "app/ScriptSession.h"
 #include "app/ScriptValues.h"
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace app {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/ScriptLexer.h"
-#include "engine/Reflection.h"
-#include "engine/Value.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/reflection/Value.h"
 
 namespace engine {
 class Component;

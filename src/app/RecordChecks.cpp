@@ -5,7 +5,7 @@
 #include "app/Expectations.h"
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 namespace {

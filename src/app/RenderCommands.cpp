@@ -3,7 +3,7 @@
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/ScriptArgs.h"
 #include "app/Target.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Component;

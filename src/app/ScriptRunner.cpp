@@ -4,8 +4,8 @@
 #include "app/ScriptRegistry.h"
 #include "app/TempDirectory.h"
 #include "app/TestKit.h"
-#include "engine/Engine.h"
-#include "engine/Files.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Files.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/ScriptError.h"
-#include "engine/Engine.h"
-#include "engine/Format.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Format.h"
 
 namespace app {
 namespace {

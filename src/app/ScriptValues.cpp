@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Format.h"
-#include "engine/ValueText.h"
+#include "engine/math/Format.h"
+#include "engine/reflection/ValueText.h"
 
 namespace app {
 namespace {

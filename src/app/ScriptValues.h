@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "app/ScriptArgs.h"
-#include "engine/Reflection.h"
-#include "engine/Value.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/reflection/Value.h"
 
 namespace engine {
 class Engine;

@@ -6,9 +6,9 @@
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
 #include "app/ScriptValues.h"
-#include "engine/Engine.h"
-#include "engine/Format.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Format.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/Target.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ValueText.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflection/ValueText.h"
 
 namespace app {
 

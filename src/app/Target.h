@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/HeldValue.h"
-#include "engine/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace engine {
 class Component;

@@ -2,7 +2,7 @@
 
 #include "app/TestCounter.h"
 #include "app/TestSpawner.h"
-#include "engine/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace app::testkit {
 

@@ -1,8 +1,8 @@
 #include "app/TestSpawner.h"
 
-#include "engine/Engine.h"
-#include "engine/SceneLoader.h"
-#include "engine/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
 
 namespace app::testkit {
 

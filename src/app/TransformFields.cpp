@@ -1,8 +1,8 @@
 #include "app/TransformFields.h"
 
 #include "app/ScriptRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/UiScripting.h"
 
 #include "app/ScriptRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {

@@ -6,8 +6,8 @@
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
 #include "app/ScriptSession.h"
-#include "engine/Engine.h"
-#include "engine/ValueText.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/ValueText.h"
 
 namespace app {
 namespace {

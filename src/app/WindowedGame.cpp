@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"

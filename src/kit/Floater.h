@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 class Rigidbody;

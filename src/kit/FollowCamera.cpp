@@ -1,7 +1,7 @@
 #include "kit/FollowCamera.h"
 
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 #include "kit/TouchButton.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "kit/KitModule.h"
 
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "kit/Floater.h"
 #include "kit/FollowCamera.h"
 #include "kit/KitControls.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"

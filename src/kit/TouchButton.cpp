@@ -1,6 +1,6 @@
 #include "kit/TouchButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "kit/KitControls.h"
 
 namespace kit {

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Reflection.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "kit/DriveRules.h"
 
 namespace engine {

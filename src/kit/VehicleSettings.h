@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Reflection.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace kit {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "kit/VehicleController.h"
 
 namespace kit {

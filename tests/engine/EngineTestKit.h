@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Template.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/Template.h"
 
 namespace enginetest {
 
@@ -15,7 +15,7 @@ using namespace engine;
 
 /// Records every hook it gets, as "name:Hook", into a shared journal.
 class Probe : public Component {
-public:
+  public:
     static inline std::vector<std::string>* journal = nullptr;
     std::string label = "p";
     int32_t count = 0;
@@ -53,14 +53,26 @@ public:
     std::string Summary() const { return label + "=" + std::to_string(count); }
 
     static void Describe(TypeBuilder<Probe>& c) {
-        c.FIELD(label).FIELD(count).FIELD(speed).FIELD(flag).FIELD(offset).FIELD(tint).FIELD(other)
-            .FIELD(peer).FIELD(items).METHOD(Bump).METHOD(Add).METHOD(Ticker).METHOD(Summary).METHOD(Rename);
+        c.FIELD(label)
+            .FIELD(count)
+            .FIELD(speed)
+            .FIELD(flag)
+            .FIELD(offset)
+            .FIELD(tint)
+            .FIELD(other)
+            .FIELD(peer)
+            .FIELD(items)
+            .METHOD(Bump)
+            .METHOD(Add)
+            .METHOD(Ticker)
+            .METHOD(Summary)
+            .METHOD(Rename);
     }
 };
 
 /// A quiet component with a counter only: for phases we do not journal.
 class Counter : public Component {
-public:
+  public:
     int32_t updates = 0;
     void Update() override { ++updates; }
     void Bump() { ++updates; }
@@ -74,7 +86,7 @@ inline void RegisterTestTypes() {
 
 /// A throwaway assets folder for scene and template files.
 class TempAssets {
-public:
+  public:
     TempAssets() {
         root_ = std::filesystem::temp_directory_path() /
                 ("wr-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
@@ -89,7 +101,7 @@ public:
         return p;
     }
 
-private:
+  private:
     static inline int counter_ = 0;
     std::filesystem::path root_;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "kit/KitControls.h"
 #include "kit/SteeringWheel.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
-#include "engine/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/Template.h"
 #include "kit/KitControls.h"
 #include "kit/VehicleController.h"
 #include "kit/VehicleSettings.h"

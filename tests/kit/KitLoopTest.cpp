@@ -8,7 +8,7 @@
 
 #include "KitFixture.h"
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Files.h"
+#include "engine/device/Files.h"
 
 namespace engine {
 namespace {

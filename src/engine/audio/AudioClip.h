@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Asset.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioModule.h"
 
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace engine {
 

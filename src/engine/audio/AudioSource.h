@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 

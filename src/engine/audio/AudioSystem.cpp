@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineService.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/core/EngineService.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Layers.h"
-#include "engine/Log.h"
+#include "engine/core/Layers.h"
+#include "engine/device/Files.h"
+#include "engine/device/Log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"

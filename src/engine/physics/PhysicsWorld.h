@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/EngineService.h"
-#include "engine/Vector3.h"
+#include "engine/core/EngineService.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/RaycastHit.h"
 

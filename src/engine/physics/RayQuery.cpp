@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsProxy.h"
 
 namespace engine {

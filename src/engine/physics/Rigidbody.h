@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Reflection.h"
-#include "engine/TypeBuilder.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 

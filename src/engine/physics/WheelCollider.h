@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

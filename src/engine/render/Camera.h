@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Matrix4.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/Files.h"
+#include "engine/device/Files.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Matrix4.h"
 
 namespace engine {

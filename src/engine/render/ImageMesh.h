@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 

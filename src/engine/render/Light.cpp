@@ -1,6 +1,6 @@
 #include "engine/render/Light.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 

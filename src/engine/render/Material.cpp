@@ -1,9 +1,9 @@
 #include "engine/render/Material.h"
 
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/JsonLines.h"
-#include "engine/JsonValues.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Files.h"
+#include "engine/reflection/JsonLines.h"
+#include "engine/reflection/JsonValues.h"
 
 namespace engine {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Asset.h"
-#include "engine/Color.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Asset.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

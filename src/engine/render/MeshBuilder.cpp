@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshShape.h"
 

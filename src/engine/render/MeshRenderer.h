@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
 

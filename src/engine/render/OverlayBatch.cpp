@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTexture.h"
 

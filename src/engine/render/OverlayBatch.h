@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/Matrix4.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 #include "engine/render/WindowOptions.h"
 
 namespace engine {

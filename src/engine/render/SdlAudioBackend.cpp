@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Files.h"
+#include "engine/device/Log.h"
 
 namespace engine {
 namespace {

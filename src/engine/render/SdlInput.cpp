@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 union SDL_Event;
 struct _SDL_GameController;

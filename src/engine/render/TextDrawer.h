@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/OverlayBatch.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/device/Log.h"
 #include "engine/render/RippleTexture.h"
 #include "engine/ui/Sprite.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/ImageMesh.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/TextDrawer.h"

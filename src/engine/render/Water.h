@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

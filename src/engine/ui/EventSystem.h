@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/EngineService.h"
-#include "engine/Input.h"
-#include "engine/Object.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Object.h"
+#include "engine/device/Input.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

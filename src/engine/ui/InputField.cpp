@@ -1,6 +1,6 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 

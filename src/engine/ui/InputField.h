@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
 

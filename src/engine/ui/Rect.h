@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

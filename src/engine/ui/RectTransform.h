@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiFrame.h"
 

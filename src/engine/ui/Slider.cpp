@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

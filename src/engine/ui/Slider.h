@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"

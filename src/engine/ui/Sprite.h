@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

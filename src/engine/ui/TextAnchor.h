@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {

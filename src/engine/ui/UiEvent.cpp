@@ -3,9 +3,9 @@
 #include <exception>
 #include <optional>
 
-#include "engine/Engine.h"
-#include "engine/Format.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Format.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace engine {
 namespace {

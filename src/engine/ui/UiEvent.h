@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/TypeRegistry.h"  // brings TypeBuilder.h in the order it needs
+#include "engine/core/Object.h"
+#include "engine/reflection/TypeRegistry.h"  // brings TypeBuilder.h in the order it needs
 #include "engine/ui/Listeners.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/ads/AdsPlugin.h"
 
 #include "adsdk/InterstitialAd.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/state/StoreKeys.h"
 
 namespace game {

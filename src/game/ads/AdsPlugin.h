@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "adsdk/AdNetwork.h"
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace adsdk {
 class InterstitialAd;

@@ -1,8 +1,8 @@
 #include "game/ads/AdsTypes.h"
 
 #include "adsdk/AdsSdkModule.h"
-#include "engine/Engine.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/DeploymentSettings.h"
 #include "game/ads/MediationSettings.h"

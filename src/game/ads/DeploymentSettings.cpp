@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/JsonLines.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Files.h"
+#include "engine/reflection/JsonLines.h"
 #include "game/ads/MediationSettings.h"
 
 namespace game {

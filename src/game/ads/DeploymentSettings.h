@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 
 namespace engine {
 class Engine;

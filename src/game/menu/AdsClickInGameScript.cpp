@@ -1,6 +1,6 @@
 #include "game/menu/AdsClickInGameScript.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

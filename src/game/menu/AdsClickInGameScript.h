@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/menu/CheckCompleteBtns.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/state/StoreKeys.h"
 

@@ -1,7 +1,7 @@
 #include "game/menu/FreeCashVideo.h"
 
 #include "adsdk/RewardBasedVideoAd.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/menu/MainMenuDazoDudozav.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/menu/GarageRules.h"
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/StoreKeys.h"
 
 namespace game::GarageRules {

@@ -1,6 +1,6 @@
 #include "game/menu/LevelSelectRules.h"
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/LevelUnlocks.h"
 #include "game/state/StoreKeys.h"
 

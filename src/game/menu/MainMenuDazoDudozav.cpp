@@ -1,9 +1,9 @@
 #include "game/menu/MainMenuDazoDudozav.h"
 
 #include "adsdk/RewardBasedVideoAd.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

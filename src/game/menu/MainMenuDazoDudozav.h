@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/TypeBuilder.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "adsdk/RewardBasedVideoAd.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ads/DeploymentSettings.h"

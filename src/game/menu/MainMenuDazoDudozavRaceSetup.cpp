@@ -1,6 +1,6 @@
 // The race-setup and level-select handlers of the main menu's controller:
 // race type, laps and racers, difficulty, the level buttons and the level load.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/ads/MediationSettings.h"
 #include "game/menu/LevelSelectRules.h"

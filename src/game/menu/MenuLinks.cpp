@@ -1,6 +1,6 @@
 #include "game/menu/MenuLinks.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/ads/DeploymentSettings.h"
 
 namespace game::MenuLinks {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 /// One step of a menu handler on a scene object.
 namespace game::MenuSteps {

@@ -1,6 +1,6 @@
 #include "game/menu/MenuTypes.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/menu/AdsClickInGameScript.h"
 #include "game/menu/CheckCompleteBtns.h"
 #include "game/menu/FreeCashVideo.h"

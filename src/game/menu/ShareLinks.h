@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Device.h"
+#include "engine/device/Device.h"
 
 /// The web addresses of the menu's share buttons, built from the deployment's
 /// endpoints with the shared link and text escaped, per platform.

@@ -1,6 +1,6 @@
 #include "game/menu/varlow.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/ads/MediationSettings.h"
 #include "game/menu/MenuLinks.h"
 #include "game/state/StoreKeys.h"

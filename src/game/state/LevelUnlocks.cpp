@@ -1,6 +1,6 @@
 #include "game/state/LevelUnlocks.h"
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/StoreKeys.h"
 
 namespace game::LevelUnlocks {

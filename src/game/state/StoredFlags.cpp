@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/StoreKeys.h"
 
 namespace game::StoredFlags {

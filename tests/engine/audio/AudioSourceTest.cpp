@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 
 using namespace engine;
 

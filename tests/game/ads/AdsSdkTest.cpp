@@ -8,7 +8,7 @@
 #include "adsdk/InterstitialAd.h"
 #include "adsdk/RewardBasedVideoAd.h"
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 

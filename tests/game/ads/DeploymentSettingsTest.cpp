@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/ads/AdsPlugin.h"
 #include "game/ads/DeploymentSettings.h"
 #include "game/ads/MediationSettings.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "adsdk/RewardBasedVideoAd.h"
-#include "engine/TypeRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

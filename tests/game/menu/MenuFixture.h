@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/menu/MainMenuDazoDudozav.h"
 
 namespace menutest {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/device/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "game/menu/GarageRules.h"
 #include "game/menu/LevelSelectRules.h"
 #include "game/menu/MenuCounters.h"

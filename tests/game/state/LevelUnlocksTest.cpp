@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/device/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/LevelUnlocks.h"
 #include "game/state/StoreKeys.h"
 

@@ -1,0 +1,26 @@
+#include "engine/device/Log.h"
+
+namespace engine {
+
+Log::~Log() {
+    if (file_) std::fclose(file_);
+}
+
+void Log::Write(Level level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+    const char* prefix =
+        level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");
+    if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    if (file_) {
+        std::fprintf(file_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        std::fflush(file_);
+    }
+}
+
+bool Log::SetFile(const std::string& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "a");
+    return file_ != nullptr;
+}
+
+}  // namespace engine

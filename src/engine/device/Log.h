@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The platform log: lines kept in memory (scripts check them), echoed to
+/// stderr when asked and appended to a log file when one is set.
+class Log {
+  public:
+    enum class Level { Info, Warning, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    Log() = default;
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void Info(std::string_view text) { Write(Level::Info, text); }
+    void Warning(std::string_view text) { Write(Level::Warning, text); }
+    void Error(std::string_view text) { Write(Level::Error, text); }
+    void Write(Level level, std::string_view text);
+
+    /// Lines since the last Clear().
+    const std::vector<Line>& lines() const { return lines_; }
+    void Clear() { lines_.clear(); }
+
+    void SetEcho(bool echo) { echo_ = echo; }
+    /// Appends every later line to this file; false when it cannot be opened.
+    bool SetFile(const std::string& path);
+
+  private:
+    std::vector<Line> lines_;
+    bool echo_ = false;
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace engine

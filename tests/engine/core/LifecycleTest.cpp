@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/EngineTestKit.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        Probe::journal = &journal;
+    }
+    void TearDown() override { Probe::journal = nullptr; }
+
+    Probe* AddProbe(GameObject* o, const std::string& label) {
+        auto* p = o->AddComponent<Probe>();
+        p->label = label;
+        return p;
+    }
+    std::vector<std::string> Take() {
+        auto out = journal;
+        journal.clear();
+        return out;
+    }
+
+    std::vector<std::string> journal;
+    TempAssets assets;
+    Engine engine{OptionsFor(assets)};
+};
+
+TEST_F(LifecycleTest, SceneLoadAwakesAndEnablesEverythingBeforeAnyStart) {
+    assets.Write("s.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "label": "a"}]},
+        {"name": "B", "components": [{"type": "Probe", "label": "b"}],
+         "children": [{"name": "C", "components": [{"type": "Probe", "label": "c"}]}]}]})");
+    ASSERT_TRUE(engine.LoadSceneFile((assets.root() / "s.json").string()));
+    engine.ApplyPendingSceneLoad();
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "c:Awake",
+                                        "c:OnEnable", "a:Start", "b:Start", "c:Start"}));
+}
+
+TEST_F(LifecycleTest, FramePhasesRunInOrder) {
+    GameObject* o = engine.scene().CreateObject("o");
+    AddProbe(o, "p")->Invoke("Bump", 0);
+    Take();
+    engine.time().SetFixedDeltaTime(1.0f / 60.0f);
+    engine.Step();
+    // Start first, then one fixed step, update, the due delayed call, late update.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p:Start", "p:FixedUpdate", "p:Update", "p:Bump",
+                                                "p:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationAndDisabledComponentStartsWhenEnabled) {
+    GameObject* o = engine.scene().CreateObject("o");
+    o->SetActive(false);
+    Probe* p = AddProbe(o, "p");
+    engine.Step();
+    EXPECT_TRUE(Take().empty());
+    p->SetEnabled(false);
+    o->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p:Awake"}));
+    engine.Step();
+    EXPECT_TRUE(Take().empty()) << "a disabled component neither starts nor updates";
+    p->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p:OnEnable", "p:Start", "p:FixedUpdate",
+                                                "p:Update", "p:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {
+    GameObject* parent = engine.scene().CreateObject("parent");
+    GameObject* child = engine.scene().CreateObject("child", parent);
+    AddProbe(child, "c");
+    engine.Step();
+    Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c:OnDisable", "c:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameThenDisablesAndDestroys) {
+    GameObject* o = engine.scene().CreateObject("o");
+    Probe* p = AddProbe(o, "p");
+    engine.Step();
+    Take();
+    Ptr<Probe> handle = p;
+    engine.Destroy(o);
+    EXPECT_TRUE(handle) << "still there until the frame ends";
+    engine.Step();
+    auto j = Take();
+    ASSERT_GE(j.size(), 2u);
+    EXPECT_EQ(j[j.size() - 2], "p:OnDisable");
+    EXPECT_EQ(j.back(), "p:OnDestroy");
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(engine.scene().Find("o"), nullptr);
+}
+
+TEST_F(LifecycleTest, TimedDestroyUsesScaledTime) {
+    GameObject* o = engine.scene().CreateObject("o");
+    Ptr<GameObject> h = o;
+    engine.Destroy(o, 0.5f);
+    for (int i = 0; i < 20; ++i) engine.Step();
+    EXPECT_TRUE(h);
+    engine.time().SetTimeScale(0);
+    for (int i = 0; i < 60; ++i) engine.Step();
+    EXPECT_TRUE(h) << "time scale 0 holds the delay";
+    engine.time().SetTimeScale(1);
+    for (int i = 0; i < 20; ++i) engine.Step();
+    EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeAwakesAtOnceAndStartsNextFrame) {
+    GameObject* o = engine.scene().CreateObject("o");
+    engine.Step();
+    AddProbe(o, "late");
+    // Awake and OnEnable ran inside AddComponent, before the label was set.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    engine.Step();
+    EXPECT_EQ(Take().front(), "late:Start");
+}
+
+TEST_F(LifecycleTest, LookupsByPathTagAndTypeInHierarchyOrder) {
+    GameObject* a = engine.scene().CreateObject("A");
+    GameObject* b = engine.scene().CreateObject("B", a);
+    GameObject* c = engine.scene().CreateObject("C", b);
+    c->SetTag("Player");
+    b->SetTag("Player");
+    b->SetActive(false);
+    AddProbe(c, "c");
+    AddProbe(a, "a");
+    EXPECT_EQ(engine.scene().Find("A/B/C"), c);
+    EXPECT_EQ(engine.scene().Find("A/B/C", true), nullptr) << "asked for active ones";
+    EXPECT_EQ(engine.scene().Find("A/X"), nullptr);
+    EXPECT_EQ(engine.scene().FindWithTag("Player"), b);
+    EXPECT_EQ(engine.scene().FindWithTag("Player", true), nullptr);
+    EXPECT_EQ(engine.scene().FindObjectOfType<Probe>()->label, "a");
+    EXPECT_EQ(engine.scene().FindObjectsOfType<Probe>().size(), 2u);
+    EXPECT_EQ(engine.scene().FindObjectsOfType<Probe>(true).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+TEST(Reflection, OperationsAreCalledByNameWithArgumentsOfTheirKinds) {
+    RegisterTestTypes();
+    TempAssets assets;
+    Engine engine{OptionsFor(assets)};
+    Probe* p = engine.scene().CreateObject("o")->AddComponent<Probe>();
+    const TypeInfo* type = TypeRegistry::Global().Find("Probe");
+    ASSERT_NE(type, nullptr);
+    std::vector<Value> args{std::string("renamed")};
+    type->FindMethod("Rename")->call(*p, args);
+    EXPECT_EQ(p->label, "renamed");
+    args = {int32_t{4}};
+    type->FindMethod("Add")->call(*p, args);
+    EXPECT_EQ(std::get<std::string>(type->FindMethod("Summary")->call(*p, {})), "renamed=4");
+    EXPECT_EQ(type->FindMethod("Rename")->params[0]->kind, Kind::String);
+    EXPECT_TRUE(type->FindMethod("Ticker")->returnsRoutine);
+}
+}  // namespace

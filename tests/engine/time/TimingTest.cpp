@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineTestKit.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+class TimingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        obj = engine.scene().CreateObject("o");
+        probe = obj->AddComponent<Probe>();
+    }
+    void RunSeconds(float s) {
+        int frames = static_cast<int>(s * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i) engine.Step();
+    }
+
+    TempAssets assets;
+    Engine engine{OptionsFor(assets)};
+    GameObject* obj = nullptr;
+    Probe* probe = nullptr;
+};
+
+TEST_F(TimingTest, DelayedCallsAreNotDeduplicatedAndCancelByName) {
+    probe->Invoke("Bump", 0.5f);
+    probe->Invoke("Bump", 0.5f);
+    EXPECT_TRUE(probe->IsInvoking("Bump"));
+    RunSeconds(0.6f);
+    EXPECT_EQ(probe->count, 2);
+    EXPECT_FALSE(probe->IsInvoking("Bump"));
+
+    probe->Invoke("Bump", 1.0f);
+    probe->CancelInvoke("Bump");
+    RunSeconds(1.5f);
+    EXPECT_EQ(probe->count, 2);
+}
+
+TEST_F(TimingTest, DelayedCallsRunInScaledTimeAndSurviveDisableAndDeactivate) {
+    probe->Invoke("Bump", 1.0f);
+    engine.time().SetTimeScale(0);
+    RunSeconds(3);
+    EXPECT_EQ(probe->count, 0) << "time scale 0 halts delayed calls";
+    engine.time().SetTimeScale(1);
+    probe->SetEnabled(false);
+    obj->SetActive(false);
+    RunSeconds(1.1f);
+    EXPECT_EQ(probe->count, 1);
+}
+
+TEST_F(TimingTest, RepeatingCallKeepsItsRhythmUntilCancelled) {
+    probe->InvokeRepeating("Bump", 0.5f, 1.0f);
+    RunSeconds(3.0f);  // 0.5, 1.5, 2.5
+    EXPECT_EQ(probe->count, 3);
+    probe->CancelInvoke();
+    RunSeconds(2);
+    EXPECT_EQ(probe->count, 3);
+}
+
+TEST_F(TimingTest, DelayedCallDiesWithItsComponent) {
+    probe->Invoke("Bump", 0.5f);
+    engine.Destroy(probe);
+    RunSeconds(1);
+    EXPECT_EQ(engine.delayedCalls().pendingCount(), 0u);
+}
+
+TEST_F(TimingTest, UnknownOperationIsALoggedErrorNotACrash) {
+    probe->Invoke("NoSuchThing", 0.1f);
+    RunSeconds(0.5f);
+    ASSERT_FALSE(engine.log().lines().empty());
+    EXPECT_NE(engine.log().lines().back().text.find("NoSuchThing"), std::string::npos);
+}
+
+TEST_F(TimingTest, RoutineWaitsScaledSecondsAndStopsWithItsObject) {
+    probe->StartRoutine(probe->Ticker());
+    RunSeconds(2.05f);
+    EXPECT_EQ(probe->count, 2);
+    engine.time().SetTimeScale(0);
+    RunSeconds(3);
+    EXPECT_EQ(probe->count, 2) << "a paused game holds routines";
+    engine.time().SetTimeScale(1);
+    probe->SetEnabled(false);
+    RunSeconds(1.0f);
+    EXPECT_EQ(probe->count, 3) << "disabling alone does not stop a routine";
+    obj->SetActive(false);
+    obj->SetActive(true);
+    RunSeconds(2);
+    EXPECT_EQ(probe->count, 3) << "deactivation stops it";
+}
+
+TEST_F(TimingTest, RoutineByNameAndNestedRoutines) {
+    probe->StartRoutine("Ticker");
+    RunSeconds(1.05f);
+    EXPECT_EQ(probe->count, 1);
+
+    struct Local {
+        static Routine Inner(int& steps) {
+            co_await NextFrame{};
+            ++steps;
+            co_await WaitSeconds{0.5f};
+            ++steps;
+        }
+        static Routine Outer(int& steps) {
+            co_await Inner(steps);
+            steps += 10;
+        }
+    };
+    int steps = 0;
+    probe->StartRoutine(Local::Outer(steps));
+    engine.Step();
+    EXPECT_EQ(steps, 1);
+    RunSeconds(0.6f);
+    EXPECT_EQ(steps, 12) << "the outer routine resumes when the inner one ends";
+}
+
+TEST_F(TimingTest, ARoutineStartedByNameCanBeStoppedByItsHandle) {
+    RoutineHandle h = probe->StartRoutine("Ticker");
+    ASSERT_TRUE(h);
+    RunSeconds(1.05f);
+    EXPECT_EQ(probe->count, 1);
+    probe->StopRoutine(h);
+    RunSeconds(2);
+    EXPECT_EQ(probe->count, 1);
+    EXPECT_FALSE(probe->StartRoutine("Bump")) << "not a routine";
+}
+
+TEST_F(TimingTest, FixedStepsFollowScaledTime) {
+    auto* counter = obj->AddComponent<Counter>();
+    (void)counter;
+    // 1 s of frames at 60 fps gives 50 fixed steps of 0.02 s.
+    std::vector<std::string> journal;
+    Probe::journal = &journal;
+    RunSeconds(1);
+    Probe::journal = nullptr;
+    long fixed = std::count(journal.begin(), journal.end(), "p:FixedUpdate");
+    EXPECT_NEAR(fixed, 50, 1);
+    engine.time().SetTimeScale(0);
+    journal.clear();
+    Probe::journal = &journal;
+    RunSeconds(1);
+    Probe::journal = nullptr;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:FixedUpdate"), 0);
+}
+
+}  // namespace
