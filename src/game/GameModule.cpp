@@ -2,11 +2,13 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "game/race/RaceTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
+    RegisterRaceTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
