@@ -1,6 +1,11 @@
 #include "game/race/RaceTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/race/Checkpoint.h"
+#include "game/race/ProgressTracker.h"
+#include "game/race/RankManager.h"
+#include "game/race/Statistics.h"
+#include "game/race/WaypointCircuit.h"
 
 namespace game {
 
@@ -9,6 +14,11 @@ void RegisterRaceTypes() {
     // Race manager, rewards and preferences
 
     // Statistics, route and ranking
+    r.Add<Statistics>("Statistics");
+    r.Add<Checkpoint>("Checkpoint");
+    r.Add<WaypointCircuit>("WaypointCircuit");
+    r.Add<ProgressTracker>("ProgressTracker");
+    r.Add<RankManager>("RankManager");
 
     // HUD and screens
 
