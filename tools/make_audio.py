@@ -2,16 +2,19 @@
 """Writes the game's sound clips to assets/audio/ (mono, 22050 Hz, 16-bit WAV).
 
 Every clip is synthesised here from sines and seeded noise, so the files can
-be made again exactly: python3 tools/make_audio.py [OUTPUT_DIR]
+be made again exactly: python3 tools/make_audio.py [--output FOLDER]. `--check`
+tells whether the committed clips are what this file makes (a ctest case runs
+it); `--help` for the rest.
 Loops (engine_hum, music_loop) are built from whole periods, or written into
 a circular buffer, so that their end joins their start without a click.
 """
+import io
 import math
-import os
 import random
 import struct
-import sys
 import wave
+
+import generated
 
 RATE = 22050
 TAU = 2 * math.pi
@@ -191,23 +194,19 @@ CLIPS = {
 }
 
 
-def write(path, samples):
-    with wave.open(path, "wb") as w:
+def wav(samples):
+    data = io.BytesIO()
+    with wave.open(data, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32767)) for s in samples))
+    return data.getvalue()
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "audio")
-    os.makedirs(out, exist_ok=True)
-    for name, make in CLIPS.items():
-        samples = make(random.Random(name))
-        path = os.path.join(out, name + ".wav")
-        write(path, samples)
-        print(f"{path}: {len(samples) / RATE:.2f} s")
+def clips():
+    return {name + ".wav": wav(make(random.Random(name))) for name, make in CLIPS.items()}
 
 
 if __name__ == "__main__":
-    main()
+    raise SystemExit(generated.main(__doc__.splitlines()[0], "assets/audio", clips, folder=True))
