@@ -2,7 +2,9 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/race/Checkpoint.h"
+#include "game/race/DataLoader.h"
 #include "game/race/ProgressTracker.h"
+#include "game/race/RaceManager.h"
 #include "game/race/RankManager.h"
 #include "game/race/Statistics.h"
 #include "game/race/WaypointCircuit.h"
@@ -12,6 +14,8 @@ namespace game {
 void RegisterRaceTypes() {
     [[maybe_unused]] engine::TypeRegistry& r = engine::TypeRegistry::Global();
     // Race manager, rewards and preferences
+    r.Add<RaceManager>("RaceManager");
+    r.Add<DataLoader>("DataLoader");
 
     // Statistics, route and ranking
     r.Add<Statistics>("Statistics");
