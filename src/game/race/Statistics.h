@@ -96,6 +96,7 @@ class Statistics : public engine::Component {
     void StepWrongway();
     void StepRespawn();
     void ShowRaceInfo(const std::string& info, float seconds);
+    void PlayCheckpointSound(bool speedTrap);
 };
 
 }  // namespace game
