@@ -113,6 +113,7 @@ class RaceManager : public engine::Component {
     bool LevelFailedAd = true;
     engine::Ptr<kit::VehicleController> CarControllerScript;
     bool countdownBegun = false;  // a countdown routine has been started this race
+    RaceState stateBeforePause = RaceState::Racing;  // where a resume returns to
 
   public:
     void Awake() override;
