@@ -29,8 +29,8 @@ int ScriptRunner::exitStatus() const {
 }
 
 void ScriptRunner::Report(const std::string& file, const std::string& message) {
-    // No line applies (the file itself is the problem), so the line is 0.
-    err_ << file << ":0: " << message << "\n";
+    // No line applies (the file itself is the problem), so none is named.
+    err_ << file << ": " << message << "\n";
     tally_.error = true;
 }
 
@@ -74,6 +74,7 @@ void ScriptRunner::RunText(const std::string& displayName, const std::string& te
 
 std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::path& dataDir) {
     testkit::RegisterTestKitTypes();
+    testkit::ResetTestKitState();
     engine::EngineOptions o;
     o.dataDir = dataDir;
     o.build = "circuit";
