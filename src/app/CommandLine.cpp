@@ -20,15 +20,23 @@ constexpr const char* kFooter = R"(Commands:
   wakerace race ...            one race played by computer drivers (not built yet)
 Run "wakerace script --help" for the script options.)";
 
-bool ParseSize(const std::string& text, int& width, int& height) {
+constexpr int kMinWidth = 320, kMinHeight = 240, kMaxWidth = 7680, kMaxHeight = 4320;
+
+// Empty when `text` is a window size the game accepts, else what is wrong with it.
+std::string SizeProblem(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
-    if (x == std::string::npos) return false;
     auto read = [](std::string_view s, int& out) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 16384;
+        return ec == std::errc() && end == s.data() + s.size();
     };
-    return read(std::string_view(text).substr(0, x), width) &&
-           read(std::string_view(text).substr(x + 1), height);
+    if (x == std::string::npos || !read(std::string_view(text).substr(0, x), width) ||
+        !read(std::string_view(text).substr(x + 1), height))
+        return "expected WxH, e.g. 1280x720";
+    if (width < kMinWidth || height < kMinHeight || width > kMaxWidth || height > kMaxHeight)
+        return "the window size must be from " + std::to_string(kMinWidth) + "x" +
+               std::to_string(kMinHeight) + " to " + std::to_string(kMaxWidth) + "x" +
+               std::to_string(kMaxHeight) + ", got " + text;
+    return {};
 }
 
 /// The parsed command line, before anything runs.
@@ -51,18 +59,21 @@ void AddGameOptions(CLI::App& app, Parsed& p) {
     app.add_option("--platform", p.platform, "Platform identity: android, iphone or other")
         ->check(CLI::IsMember({"android", "iphone", "other"}));
     app.add_flag("--fullscreen", p.game.fullscreen, "Full-screen window");
-    app.add_option("--size", p.size, "Window size in pixels, WxH (default 1280x720)")
+    app.add_option("--size", p.size,
+                   "Window size in pixels, WxH from 320x240 to 7680x4320 (default 1280x720)")
         ->check(CLI::Validator(
             [](std::string& s) {
                 int w = 0, h = 0;
-                return ParseSize(s, w, h) ? std::string() : "expected WxH, e.g. 1280x720";
+                return SizeProblem(s, w, h);
             },
             "WxH"));
     app.add_flag("--headless", p.game.headless, "No window and no sound device");
     app.add_option("--screenshot-after", p.screenshot,
                    "Write a PNG of the frame after SECONDS of play, then quit")
         ->expected(2)
-        ->type_name("SECONDS FILE");
+        ->option_text("SECONDS FILE");
+    app.add_flag("--verbose", p.game.verbose,
+                 "Every line of the game's log on stderr (warnings and errors always are)");
 }
 
 void AddScriptCommand(CLI::App& script, Parsed& p) {
@@ -86,13 +97,14 @@ bool GameOptionsGiven(const CLI::App& app) {
 
 int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app("Wakerace: a single-player racing game on water.", "wakerace");
-    app.footer(kFooter);
     Parsed p;
     AddGameOptions(app, p);
     CLI::App* script = app.add_subcommand("script", "Run automation scripts headless");
     AddScriptCommand(*script, p);
     CLI::App* race = app.add_subcommand("race", "One race played by computer drivers");
     race->allow_extras();
+    // Set after the subcommands, which would otherwise copy it into their own help.
+    app.footer(kFooter);
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
@@ -106,15 +118,16 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
             return 2;
         }
         p.script.dataDir = !p.scriptDataDir.empty() ? p.scriptDataDir : p.dataDir;
+        p.script.verbose = p.script.verbose || p.game.verbose;
         return ScriptRunner(DefaultScriptRegistry(), p.script, out, err).Run(p.files);
     }
     if (*race) {
-        out << "wakerace race: the race runner is not built yet; scenario scripts run with "
+        err << "wakerace race: the race runner is not built yet; scenario scripts run with "
                "wakerace script FILE...\n";
-        return 0;
+        return 2;
     }
     engine::Device::ParsePlatform(p.platform, p.game.platform);
-    if (!p.size.empty()) ParseSize(p.size, p.game.width, p.game.height);
+    if (!p.size.empty()) SizeProblem(p.size, p.game.width, p.game.height);
     p.game.dataDir = p.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(p.dataDir);
     WindowedRun run;
     if (p.screenshot.size() == 2) {

@@ -16,6 +16,7 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     bool headless = false;
+    bool verbose = false;  // every log line on stderr, not only warnings and errors
 };
 
 /// $XDG_DATA_HOME/wakerace, else ~/.local/share/wakerace, else ./wakerace-data.

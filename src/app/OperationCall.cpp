@@ -26,15 +26,7 @@ OperationCall::OperationCall(ScriptSession& session, std::span<const ScriptWord>
     auto name = d->PopMember();
     if (!name)
         throw ScriptError("\"" + words[0].text + "\" does not name an operation (Type.Operation)");
-    Target t = session.Resolve(d->text());
-    component_ = t.AsComponent();
-    if (!component_) {
-        if (t.form == Target::Form::Pseudo)
-            throw ScriptError(t.pseudo->name + " has no operations to call");
-        throw ScriptError("no component for \"" + d->text() + "\"" +
-                          (t.why.empty() ? std::string() : " (" + t.why + ")"));
-    }
-    const engine::TypeInfo* type = t.type ? t.type : component_->typeInfo();
+    const engine::TypeInfo* type = ResolveComponent(d->text());
     method_ = type ? type->FindMethod(*name) : nullptr;
     if (!method_)
         throw ScriptError((type ? type->name : std::string("the component")) +
@@ -47,7 +39,25 @@ OperationCall::OperationCall(ScriptSession& session, std::span<const ScriptWord>
     for (size_t i = 0; i < given; ++i) args_.push_back(Argument(*method_->params[i], words[i + 1]));
 }
 
+// The component's type: the one named, else the one the empty reference is declared with.
+const engine::TypeInfo* OperationCall::ResolveComponent(const std::string& designator) {
+    Target t = session_.Resolve(designator);
+    component_ = t.AsComponent();
+    if (component_) return t.type ? t.type : component_->typeInfo();
+    if (t.pseudo) throw ScriptError(t.pseudo->name + " has no operations to call");
+    const engine::TypeInfo* type = t.isNull() ? t.type : nullptr;
+    if (t.form == Target::Form::Value && t.slot.type->kind == engine::Kind::ComponentRef) {
+        type = engine::TypeRegistry::Global().Find(t.slot.type->componentType);
+        t.why = "the reference is empty";
+    }
+    absentWhy_ = "no component for \"" + designator + "\"" +
+                 (t.why.empty() ? std::string() : " (" + t.why + ")");
+    if (!type) throw ScriptError(absentWhy_);
+    return type;
+}
+
 engine::Value OperationCall::Invoke() {
+    if (!component_) throw ScriptError(absentWhy_);
     return method_->call(*component_, args_);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/DataDirectory.h"
 #include "app/GameSetup.h"
 #include "app/ScriptRegistry.h"
 #include "app/TempDirectory.h"
@@ -18,6 +19,7 @@ int ScriptRunner::Run(const std::vector<std::string>& files) {
         err_ << "wakerace script: --render is not available in this build\n";
         return 2;
     }
+    if (!options_.dataDir.empty()) DataDirectory::Check(options_.dataDir, "wakerace script", err_);
     for (const std::string& file : files) RunFile(file);
     out_ << tally_.passed << " passed, " << tally_.failed << " failed\n";
     return exitStatus();
@@ -29,8 +31,8 @@ int ScriptRunner::exitStatus() const {
 }
 
 void ScriptRunner::Report(const std::string& file, const std::string& message) {
-    // No line applies (the file itself is the problem), so the line is 0.
-    err_ << file << ":0: " << message << "\n";
+    // No line applies (the file itself is the problem), so none is named.
+    err_ << file << ": " << message << "\n";
     tally_.error = true;
 }
 
@@ -74,6 +76,7 @@ void ScriptRunner::RunText(const std::string& displayName, const std::string& te
 
 std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::path& dataDir) {
     testkit::RegisterTestKitTypes();
+    testkit::ResetTestKitState();
     engine::EngineOptions o;
     o.dataDir = dataDir;
     o.build = "circuit";
@@ -85,7 +88,7 @@ std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::
     e->device().SetPlatform(engine::Platform::Other);
     // Scripts must never launch a browser, even when rendering.
     e->device().SetLaunchUrls(false);
-    e->log().SetEcho(options_.verbose);
+    e->log().SetEcho(options_.verbose ? engine::Log::Echo::All : engine::Log::Echo::None);
     // Records start with the script: what set-up logged is not the script's business.
     e->log().Clear();
     return e;

@@ -27,7 +27,7 @@ struct ScriptOptions {
 //
 // Where the protocol leaves room, this runner settles it so:
 // - failed checks and the summary go to stdout, errors to stderr; a file that cannot be
-//   read is reported as FILE:0;
+//   read (or run at all) is reported as FILE: without a line;
 // - `click` queues pointer down and up and runs exactly one frame, so the click has
 //   happened when the next line runs; `press`, `release` and `key down|up` only queue, and
 //   take effect in the next frame that runs;

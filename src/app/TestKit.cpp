@@ -12,4 +12,8 @@ void RegisterTestKitTypes() {
     types.Add<TestSpawner>("TestSpawner");
 }
 
+void ResetTestKitState() {
+    TestCounter::instances = 0;
+}
+
 }  // namespace app::testkit

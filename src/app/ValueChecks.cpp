@@ -29,8 +29,9 @@ CheckOutcome Call(ScriptSession& s, const ScriptArgs& a) {
         if (!a[i].quoted && Comparison::ParseOp(a.text(i))) op = i;
     if (!op || op + 1 >= a.size()) a.Fail("missing operator and value");
     OperationCall call(s, a.words().first(op));
-    const engine::Value result = call.Invoke();
-    Observed found = Observed::Of(result, call.method().result);
+    // Through an empty reference there is nothing to call: the check fails on null.
+    Observed found =
+        call.absent() ? Observed::Null() : Observed::Of(call.Invoke(), call.method().result);
     std::string subject = "call";
     for (size_t i = 0; i < op; ++i) subject += " " + ScriptLexer::Quote(a.text(i));
     return Expectations::Judge(subject, found, Expectations::Read(s, a, op));
@@ -89,9 +90,15 @@ engine::Slot FieldOnObject(engine::GameObject& o, const char* name, Kind kind) {
     return found;
 }
 
+bool EmptyReference(const Target& t) {
+    return t.form == Target::Form::Value &&
+           (t.slot.type->kind == Kind::ObjectRef || t.slot.type->kind == Kind::ComponentRef) &&
+           !t.AsObject();
+}
+
 Observed Shown(ScriptSession& s, const std::string& designator, const char* name, Kind kind) {
     Target t = s.Resolve(designator);
-    if (t.isNull()) return Observed::Null();
+    if (t.isNull() || EmptyReference(t)) return Observed::Null();
     if (t.form == Target::Form::Value && t.slot.type->kind == kind) return Observed::Of(t.slot);
     engine::Slot slot;
     if (engine::Component* c = t.AsComponent()) slot = FieldOf(*c, name, kind);

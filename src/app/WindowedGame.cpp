@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/DataDirectory.h"
 #include "app/GameSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -39,7 +40,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const GameOptions& o) {
     auto engine = CreateGameEngine(std::move(e));
     engine->device().SetLanguage(o.language.empty() ? engine::SystemLanguage() : o.language);
     engine->device().SetPlatform(o.platform);
-    engine->log().SetEcho(true);
+    engine->log().SetEcho(o.verbose ? engine::Log::Echo::All
+                                    : engine::Log::Echo::WarningsAndErrors);
     return engine;
 }
 
@@ -107,6 +109,7 @@ int RunWindowed(const GameOptions& options, const WindowedRun& run,
                 const std::function<int()>& noDisplay) {
     if (options.headless)
         return WithoutDisplay("--headless: no window and no sound device.", noDisplay);
+    DataDirectory::Check(options.dataDir, "wakerace", std::cerr);
     auto e = MakeEngine(options);
     engine::WindowOptions w;
     w.width = options.width;

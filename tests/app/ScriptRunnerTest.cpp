@@ -37,18 +37,21 @@ TEST_F(ScriptRunnerTest, OtherFilesStillRunAndAnErrorOutranksAFailure) {
     EXPECT_EQ(Run({bad, failing, Write("missing/none.scenario", "")}), 2);
     EXPECT_NE(err.str().find(bad + ":1: expected a whole number"), std::string::npos) << Printed();
     EXPECT_NE(out.str().find(failing + ":1: expected store int K == 1 got 0\n"), std::string::npos);
-    EXPECT_NE(err.str().find("none.scenario:0: cannot read the script file"), std::string::npos)
+    // No line is to blame, so none is named.
+    EXPECT_NE(err.str().find("none.scenario: cannot read the script file\n"), std::string::npos)
         << Printed();
     EXPECT_TRUE(out.str().ends_with("0 passed, 1 failed\n"));
 }
 
 TEST_F(ScriptRunnerTest, EachFileStartsFreshUnlessGivenADataDirectory) {
-    std::string writer =
-        Write("writer.scenario", LoadLine("runner_counters.json") +
-                                     "\nstore set int K 1\ncall TestCounter.SetTimeScale 0\n");
+    std::string writer = Write("writer.scenario", LoadLine("runner_counters.json") +
+                                                      "\nstore set int K 1\ncall "
+                                                      "TestCounter.SetTimeScale 0\n"
+                                                      "set TestCounter.instances 7\n");
     std::string fresh = Write("fresh.scenario",
                               "expect store has K == false\nexpect timescale == 1\n"
-                              "expect log count \"TestCounter Counter Awake\" == 0\n");
+                              "expect log count \"TestCounter Counter Awake\" == 0\n"
+                              "expect TestCounter.instances == 0\n");
     EXPECT_EQ(Run({writer, fresh}), 0) << Printed();
 
     std::string kept = Write("kept.scenario", "expect store int K == 1\n");
@@ -124,6 +127,14 @@ TEST_F(ScriptRunnerTest, BadLinesAreErrorsThatSayWhy) {
         {true, "until TestCounter.count == 1 timeout -1", "at least 0"},
         {true, "expect call TestCounter.Twice 2", "missing argument"},
         {true, "expect call TestCounter.Twice 2 3 == 4", "takes 1 argument(s) (int), got 2"},
+        {true, "expect call TestCounter.target:TestCounter.Fly == 1",
+         "TestCounter has no operation \"Fly\""},
+        {true, "expect call TestCounter.target:TestCounter.Twice == 1", "takes 1 argument(s)"},
+        {true, "expect call TestCounter.target.Twice 2 == 4", "no component for"},
+        {true, "call TestCounter.target:TestCounter.Bump",
+         "no component for \"TestCounter.target:TestCounter\" (the reference before "
+         ":TestCounter is empty)"},
+        {true, "call TestCounter[1].partner.Bump", "(the reference is empty)"},
     };
     for (const BadLine& c : cases) {
         std::string text = (c.loadScene ? LoadLine("runner_counters.json") : "frames 0") + "\n" +
@@ -166,18 +177,28 @@ expect TestCounter.target:TestCounter.count == 1
 expect TestCounter[5].count == 1
 expect active @Nothing == true
 expect text @Nothing == "x"
+expect text TestCounter.target == "x"
+expect text TestCounter[1].partner == "x"
+expect color TestCounter.target == "1 1 1 1"
+expect call TestCounter.target:TestCounter.Twice 2 == 4
+expect call TestCounter[1].partner.Twice 2 == 4
+expect call @Nothing:TestCounter.Twice 2 == 4
+until call TestCounter.target:TestCounter.Twice 2 == 4 timeout 0.1
 expect TestCounter[1].items[5] == null
 expect @Nothing:Transform.position == null
+expect call TestCounter.target:TestCounter.Twice 2 == null
 )");
     EXPECT_EQ(Run({file}), 1) << Printed();
-    for (int line = 2; line <= 7; ++line)
+    for (int line = 2; line <= 14; ++line)
         EXPECT_NE(out.str().find(file + ":" + std::to_string(line) + ": expected "),
                   std::string::npos)
             << line << "\n"
             << Printed();
     EXPECT_NE(out.str().find("expected TestCounter[1].items[5] == 3 got null\n"),
               std::string::npos);
-    EXPECT_TRUE(out.str().ends_with("2 passed, 6 failed\n")) << Printed();
+    EXPECT_NE(out.str().find("expected call TestCounter[1].partner.Twice 2 == 4 got null\n"),
+              std::string::npos);
+    EXPECT_TRUE(out.str().ends_with("3 passed, 13 failed\n")) << Printed();
 }
 
 TEST_F(ScriptRunnerTest, FramesWaitLoadClickAndKeysStepAsDocumented) {

@@ -10,11 +10,16 @@ void Log::Write(Level level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
     const char* prefix =
         level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");
-    if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    if (Echoes(level))
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     if (file_) {
         std::fprintf(file_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
         std::fflush(file_);
     }
+}
+
+bool Log::Echoes(Level level) const {
+    return echo_ == Echo::All || (echo_ == Echo::WarningsAndErrors && level != Level::Info);
 }
 
 bool Log::SetFile(const std::string& path) {

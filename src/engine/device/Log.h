@@ -7,10 +7,12 @@
 namespace engine {
 
 /// The platform log: lines kept in memory (scripts check them), echoed to
-/// stderr when asked and appended to a log file when one is set.
+/// stderr as far as asked and appended to a log file when one is set.
 class Log {
   public:
     enum class Level { Info, Warning, Error };
+    /// Which lines also go to stderr.
+    enum class Echo { None, WarningsAndErrors, All };
     struct Line {
         Level level;
         std::string text;
@@ -30,13 +32,15 @@ class Log {
     const std::vector<Line>& lines() const { return lines_; }
     void Clear() { lines_.clear(); }
 
-    void SetEcho(bool echo) { echo_ = echo; }
+    void SetEcho(Echo echo) { echo_ = echo; }
     /// Appends every later line to this file; false when it cannot be opened.
     bool SetFile(const std::string& path);
 
   private:
     std::vector<Line> lines_;
-    bool echo_ = false;
+    bool Echoes(Level level) const;
+
+    Echo echo_ = Echo::None;
     std::FILE* file_ = nullptr;
 };
 

@@ -23,6 +23,24 @@ class Locked {
     SDL_AudioDeviceID d_;
 };
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, ALSA's library prints a dozen lines of its own on stderr while SDL
+// tries it; SDL reports the failure anyway, so those lines go nowhere. The library stays
+// loaded, since the handler must outlive every later call into it.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static const bool once = [] {
+        void* alsa = SDL_LoadObject("libasound.so.2");
+        if (!alsa) return false;
+        auto set =
+            reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&IgnoreAlsaMessage);
+        return true;
+    }();
+    (void)once;
+}
+
 SDL_AudioDeviceID OpenDevice(SDL_AudioCallback callback, void* self, SDL_AudioSpec& got,
                              std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -51,6 +69,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(Log& log, std::string& er
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend(log));
     SDL_AudioSpec got{};
     std::string why;
+    SilenceAlsa();
     b->device_ = OpenDevice(&SdlAudioBackend::Callback, b.get(), got, why);
     if (b->device_ == 0) {
         // No sound card (a server, a container): the game goes on without sound.

@@ -80,4 +80,21 @@ TEST(AudioDeviceTest, WithoutAUsableDriverItFallsBackToSilence) {
     EXPECT_NE(log.lines().back().text.find("no sound device"), std::string::npos);
 }
 
+// On a machine without a sound card the sound library has nothing to tell a player; the log
+// says once that the game plays silently.
+TEST(AudioDeviceTest, TheDefaultDeviceOpensWithoutPrintingAnything) {
+    unsetenv("SDL_AUDIODRIVER");
+    Log log;
+    std::string error;
+    testing::internal::CaptureStderr();
+    auto backend = SdlAudioBackend::Open(log, error);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(backend, nullptr) << error;
+    EXPECT_EQ(printed, "");
+    size_t warnings = 0;
+    for (const Log::Line& line : log.lines()) warnings += line.level == Log::Level::Warning;
+    EXPECT_EQ(warnings, backend->driver() == "dummy" ? 1u : 0u);
+}
+
 }  // namespace

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/device/Log.h"
+
+namespace {
+
+using engine::Log;
+
+struct EchoCase {
+    Log::Echo echo;
+    const char* printed;
+};
+
+// Every line is kept and written to the file; stderr gets as much as asked.
+TEST(LogTest, EchoesAsMuchAsAskedAndKeepsEverything) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("wr-log-" + std::to_string(getpid()) + ".log");
+    const EchoCase cases[] = {
+        {Log::Echo::None, ""},
+        {Log::Echo::WarningsAndErrors, "warning: low fuel\nerror: no engine\n"},
+        {Log::Echo::All, "LangInt:0\nwarning: low fuel\nerror: no engine\n"},
+    };
+    for (const EchoCase& c : cases) {
+        std::filesystem::remove(file);
+        Log log;
+        ASSERT_TRUE(log.SetFile(file.string()));
+        log.SetEcho(c.echo);
+        testing::internal::CaptureStderr();
+        log.Info("LangInt:0");
+        log.Warning("low fuel");
+        log.Error("no engine");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
+        EXPECT_EQ(log.lines().size(), 3u);
+        std::ifstream in(file);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}),
+                  "LangInt:0\nwarning: low fuel\nerror: no engine\n");
+    }
+    std::filesystem::remove(file);
+}
+
+}  // namespace
