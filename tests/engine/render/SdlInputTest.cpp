@@ -206,4 +206,69 @@ TEST_F(SdlInputTest, AGameControllerGivesTheGamesAxesAndButtons) {
     EXPECT_EQ(input->controllerCount(), 0u);
 }
 
+TEST_F(SdlInputTest, UnpluggingAControllerLetsGoOfEverythingItHeld) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        for (SDL_Event e; SDL_PollEvent(&e);) input->Handle(e);
+    };
+    pump();
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16000);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, 32767);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+    pump();
+    input->Update(0.016f);
+    engine->Step();
+    Input& in = engine->input();
+    ASSERT_FLOAT_EQ(in.GetAxis("RT"), 1);
+    ASSERT_TRUE(in.GetKey("JoystickButton5"));
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);  // pulled out mid-race, with RT held
+    pump();
+    input->Update(0.016f);
+    engine->Step();
+    for (const char* axis :
+         {"RT", "LT", "Triggers", "LeftAnalogHorizontal", "LeftAnalogVertical",
+          "RightAnalogHorizontal", "RightAnalogVertical", "Horizontal", "A", "RB"})
+        EXPECT_EQ(in.GetAxis(axis), 0) << axis;
+    EXPECT_FALSE(in.GetKey("JoystickButton0"));
+    EXPECT_TRUE(in.GetKeyUp("JoystickButton5")) << "a release, as if let go";
+
+    // Where the platform sends no releases before the removal; two pads hold B.
+    auto pad = [](uint32_t type, int32_t which, uint8_t button = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_CONTROLLERDEVICEREMOVED)
+            e.cdevice.which = which;
+        else {
+            e.cbutton.which = which;
+            e.cbutton.button = button;
+        }
+        return e;
+    };
+    Feed(pad(SDL_CONTROLLERBUTTONDOWN, 41, SDL_CONTROLLER_BUTTON_B));
+    Feed(pad(SDL_CONTROLLERBUTTONDOWN, 42, SDL_CONTROLLER_BUTTON_B));
+    Feed(pad(SDL_CONTROLLERBUTTONDOWN, 42, SDL_CONTROLLER_BUTTON_X));
+    engine->Step();
+    Feed(pad(SDL_CONTROLLERDEVICEREMOVED, 42));
+    engine->Step();
+    EXPECT_EQ(in.GetAxis("X"), 0);
+    EXPECT_TRUE(in.GetKeyUp("JoystickButton2"));
+    EXPECT_EQ(in.GetAxis("B"), 1) << "the other pad still holds it";
+    EXPECT_TRUE(in.GetKey("JoystickButton1"));
+    Feed(pad(SDL_CONTROLLERDEVICEREMOVED, 41));
+    engine->Step();
+    EXPECT_EQ(in.GetAxis("B"), 0);
+    EXPECT_FALSE(in.GetKey("JoystickButton1"));
+}
+
 }  // namespace
