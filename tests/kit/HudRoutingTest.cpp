@@ -56,6 +56,35 @@ TEST_F(HudRoutingTest, TwoFingersHoldGasAndHandbrakeTogether) {
     EXPECT_TRUE(hand->GetComponent<TouchButton>()->pressing);
 }
 
+TEST_F(HudRoutingTest, ATouchButtonHoldsWhileAnyFingerOnItIsDown) {
+    ASSERT_TRUE(events);
+    GameObject* gas = engine->FindObject("HudCanvas/Controller Buttons/Gas");
+    ASSERT_TRUE(gas);
+    auto* button = gas->GetComponent<TouchButton>();
+    const Vector2 at = events->ScreenCenterOf(*gas);
+    // Either finger may lift first; the button lets go with the last one.
+    for (int firstUp : {1, 2}) {
+        Pointer(PointerEvent::Type::Down, at, 1);
+        Pointer(PointerEvent::Type::Down, at + Vector2{10, 0}, 2);
+        Run(1);
+        Pointer(PointerEvent::Type::Up, at, firstUp);
+        Run(1);
+        EXPECT_TRUE(button->pressing) << "finger " << 3 - firstUp << " is still on it";
+        Pointer(PointerEvent::Type::Up, at, 3 - firstUp);
+        Run(1);
+        EXPECT_FALSE(button->pressing) << "both lifted, finger " << firstUp << " first";
+    }
+    Pointer(PointerEvent::Type::Down, at, 1);
+    Pointer(PointerEvent::Type::Down, at, 2);
+    gas->SetActive(false);
+    gas->SetActive(true);
+    EXPECT_FALSE(button->pressing) << "disabling clears it";
+    Pointer(PointerEvent::Type::Up, at, 1);
+    Pointer(PointerEvent::Type::Down, at, 1);
+    Pointer(PointerEvent::Type::Up, at, 2);  // a finger from before the disable
+    EXPECT_TRUE(button->pressing) << "the fresh finger holds it";
+}
+
 TEST_F(HudRoutingTest, DraggingTheWheelRoundSteersTheCraft) {
     ASSERT_TRUE(events);
     VehicleSettings::useSteeringWheel = true;
