@@ -85,6 +85,9 @@ void SdlInput::SetGeometry(int ww, int wh, int dw, int dh) {
     windowH_ = std::max(wh, 1);
     drawableW_ = std::max(dw, 1);
     drawableH_ = std::max(dh, 1);
+    // The UI lays out for this size from now on: a touch right after a
+    // rotation must not be hit-tested against the layout of the old one.
+    engine_.input().SetScreenSize(drawableW_, drawableH_);
 }
 
 Vector2 SdlInput::FromWindow(float x, float y) const {

@@ -38,7 +38,8 @@ class SdlInput {
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    /// Window and drawable sizes, for mouse and touch positions.
+    /// Window and drawable sizes, for mouse and touch positions; the drawable
+    /// size becomes the UI's screen size at once (call it on every resize).
     void SetGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     /// Takes one event; true when it asks the game to close.
     bool Handle(const SDL_Event& e);

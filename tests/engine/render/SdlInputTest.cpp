@@ -151,6 +151,27 @@ TEST_F(SdlInputTest, ATouchButtonHoldsWhileAFingerIsDown) {
     EXPECT_FALSE(button->pressing);
 }
 
+TEST_F(SdlInputTest, TheFirstTouchAfterARotationMeetsTheNewLayout) {
+    GameObject* canvas = engine->scene().CreateObject("HudCanvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* gas = engine->scene().CreateObject("Gas", canvas);
+    auto* rt = gas->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};  // the lower right corner
+    rt->sizeDelta = {150, 150};
+    gas->AddComponent<Image>();
+    auto* button = gas->AddComponent<kit::TouchButton>();
+    input->SetGeometry(1280, 720, 1280, 720);
+    engine->Step();
+    // Turned to portrait; the window event comes before any frame is drawn.
+    input->SetGeometry(720, 1280, 720, 1280);
+    Feed(FingerEvent(SDL_FINGERDOWN, 5, 0.97f, 0.99f));
+    engine->Step();
+    EXPECT_TRUE(button->pressing) << "hit-tested where the button is drawn now";
+    EXPECT_EQ(engine->input().screenWidth(), 720);
+    EXPECT_EQ(engine->input().screenHeight(), 1280);
+}
+
 TEST_F(SdlInputTest, TiltingThePhoneWithQAndE) {
     Feed(KeyEvent(SDLK_e, true));
     input->Update(0.1f);
