@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/KitControls.h"
 #include "kit/SteeringWheel.h"
 #include "kit/TouchButton.h"
@@ -97,6 +98,9 @@ TEST_F(HudRoutingTest, DraggingTheWheelRoundSteersTheCraft) {
     Pointer(PointerEvent::Type::Move, c + Vector2{80, 0});
     Run(3);
     EXPECT_NEAR(wheel->wheelAngle, 90, 0.1f);
+    const UiFrame drawn = RectTransform::FrameOf(*panel);
+    EXPECT_NEAR(drawn.axisX.x, 0, 1e-4) << "the wheel shows a quarter turn clockwise";
+    EXPECT_LT(drawn.axisX.y, 0);
     EXPECT_GT(wheel->input, 0);
     EXPECT_EQ(SteeringWheel::riderPose, 3);
     auto* vc = engine->FindObject("Player")->GetComponent<VehicleController>();
