@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,11 +44,16 @@ size_t GlyphAtlas::Prepare(std::u32string_view codepoints) {
     auto render = [&] {
         for (size_t i; (i = next++) < missing.size();) bitmaps[i] = font_.RenderSdf(missing[i]);
     };
-    const size_t helpers = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u),
-                                            missing.size() / 8 + 1) -
-                           1;
+    const size_t threads = std::min<size_t>(
+        {4, std::max(1u, std::thread::hardware_concurrency()), missing.size() / 8 + 1});
     std::vector<std::thread> pool;
-    for (size_t t = 0; t < helpers; ++t) pool.emplace_back(render);
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(render);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: this one renders the rest
+        }
+    }
     render();
     for (std::thread& t : pool) t.join();
     for (size_t i = 0; i < missing.size(); ++i) Add(missing[i], bitmaps[i]);

@@ -23,7 +23,7 @@ void SoundMixer::Play(VoiceId id, std::shared_ptr<const PcmSound> sound, const V
     v.sound = std::move(sound);
     v.settings = FiniteSettings(s, kSilent);
     // A new sound starts at its gain at once: a glide would soften its attack.
-    v.gain = Mathf::Clamp01(s.volume);
+    v.gain = Mathf::Clamp01(v.settings.volume);
     voices_[id] = std::move(v);
 }
 
