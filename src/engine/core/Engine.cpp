@@ -19,11 +19,25 @@ std::filesystem::path DefaultAssetsDir() {
 #endif
 }
 
-// Hierarchy-order walk that tolerates objects being added under the visitor.
+// Hierarchy-order walk over a snapshot of each child list: a visitor's Awake
+// may move its own object away (detach, keep across loads), which must not
+// skip the next sibling. Objects added meanwhile run their own lifecycle.
 template <class Fn>
 void Walk(GameObject& o, Fn&& fn) {
     fn(o);
-    for (size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], fn);
+    if (o.children().empty()) return;
+    std::vector<GameObject*> children;
+    children.reserve(o.children().size());
+    for (auto& ch : o.children()) children.push_back(ch.get());
+    for (GameObject* ch : children) Walk(*ch, fn);
+}
+
+// The roots as they were before any of their callbacks ran.
+std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>& list) {
+    std::vector<GameObject*> out;
+    out.reserve(list.size());
+    for (auto& o : list) out.push_back(o.get());
+    return out;
 }
 }  // namespace
 
@@ -120,7 +134,7 @@ void Engine::DoSceneLoad(const PendingLoad& p) {
     scene_ = std::move(next);
     BumpStructure();
     for (auto& s : services_) s->SceneLoaded(*scene_);
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) Activate(*scene_->roots_[i]);
+    for (GameObject* root : Snapshot(scene_->roots_)) Activate(*root);
     RunStarts();
 }
 

@@ -9,10 +9,24 @@ using namespace enginetest;
 
 namespace {
 
+/// A probe that, in its Awake, moves its own object: kept across loads, or
+/// taken out from under its parent.
+class Mover : public Probe {
+  public:
+    std::string action;
+    void Awake() override {
+        Probe::Awake();
+        if (action == "keep") engine().DontDestroyOnLoad(&gameObject());
+        if (action == "detach") transform().SetParent(nullptr);
+    }
+    static void Describe(TypeBuilder<Mover>& c) { c.base<Probe>().FIELD(action); }
+};
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterTestTypes();
+        TypeRegistry::Global().Add<Mover>("Mover");
         Probe::journal = &journal;
     }
     void TearDown() override { Probe::journal = nullptr; }
@@ -26,6 +40,10 @@ class LifecycleTest : public ::testing::Test {
         auto out = journal;
         journal.clear();
         return out;
+    }
+
+    bool Has(const std::string& entry) const {
+        return std::find(journal.begin(), journal.end(), entry) != journal.end();
     }
 
     std::vector<std::string> journal;
@@ -43,6 +61,25 @@ TEST_F(LifecycleTest, SceneLoadAwakesAndEnablesEverythingBeforeAnyStart) {
     EXPECT_EQ(Take(),
               (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "c:Awake",
                                         "c:OnEnable", "a:Start", "b:Start", "c:Start"}));
+}
+
+TEST_F(LifecycleTest, ObjectsMovedAwayInAwakeDoNotHideTheirNextSibling) {
+    // A kept manager at the top of a level, a child that leaves its panel.
+    assets.Write("s.json", R"({"objects": [
+        {"name": "Keep", "components": [{"type": "Mover", "label": "keep", "action": "keep"}]},
+        {"name": "Race", "components": [{"type": "Mover", "label": "race"}]},
+        {"name": "Panel", "children": [
+            {"name": "Loose", "components": [{"type": "Mover", "label": "loose", "action": "detach"}]},
+            {"name": "Next", "components": [{"type": "Mover", "label": "next"}]}]}]})");
+    ASSERT_TRUE(engine.LoadSceneFile((assets.root() / "s.json").string()));
+    engine.ApplyPendingSceneLoad();
+    engine.Step();
+    for (const char* label : {"keep", "race", "loose", "next"})
+        for (const char* hook : {"Awake", "OnEnable", "Start", "Update"})
+            EXPECT_TRUE(Has(std::string(label) + ":" + hook)) << label << " " << hook;
+    EXPECT_EQ(engine.persistentScene().Find("Keep")->scene(), &engine.persistentScene());
+    EXPECT_NE(engine.scene().Find("Loose"), nullptr);
+    EXPECT_NE(engine.scene().Find("Panel/Next"), nullptr);
 }
 
 TEST_F(LifecycleTest, FramePhasesRunInOrder) {
