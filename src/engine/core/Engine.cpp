@@ -149,12 +149,15 @@ void Engine::UnloadScene(Scene& scene) {
 
 void Engine::Attach(std::unique_ptr<GameObject> object, Scene& scene, GameObject* parent) {
     GameObject* raw = object.get();
-    Walk(*raw, [&](GameObject& o) { o.scene_ = &scene; });
+    // A child lives in its parent's scene, whichever scene was asked for: a
+    // child of a kept object must not die with (or point into) the level.
+    Scene* home = parent && parent->scene_ ? parent->scene_ : &scene;
+    Walk(*raw, [&](GameObject& o) { o.scene_ = home; });
     raw->parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(object));
     else
-        scene.roots_.push_back(std::move(object));
+        home->roots_.push_back(std::move(object));
     BumpStructure();
 }
 

@@ -131,7 +131,8 @@ class Engine {
     void OnComponentEnabled(Component& c);
     void OnComponentDisabled(Component& c);
     void OnComponentAdded(Component& c);
-    /// Puts a detached object tree into a scene, at the root or under `parent` (no lifecycle yet).
+    /// Puts a detached object tree into a scene at the root, or under `parent` in the
+    /// parent's scene (no lifecycle yet).
     void Attach(std::unique_ptr<GameObject> object, Scene& scene, GameObject* parent);
     /// Moves an object under another parent (null: to the root), with the active-state callbacks.
     void Reparent(GameObject& object, GameObject* newParent);

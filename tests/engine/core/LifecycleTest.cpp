@@ -45,6 +45,11 @@ class LifecycleTest : public ::testing::Test {
     bool Has(const std::string& entry) const {
         return std::find(journal.begin(), journal.end(), entry) != journal.end();
     }
+    void LoadEmptyScene() {
+        auto f = assets.Write("empty.json", R"({"objects": []})");
+        ASSERT_TRUE(engine.LoadSceneFile(f.string()));
+        engine.ApplyPendingSceneLoad();
+    }
 
     std::vector<std::string> journal;
     TempAssets assets;
@@ -80,6 +85,37 @@ TEST_F(LifecycleTest, ObjectsMovedAwayInAwakeDoNotHideTheirNextSibling) {
     EXPECT_EQ(engine.persistentScene().Find("Keep")->scene(), &engine.persistentScene());
     EXPECT_NE(engine.scene().Find("Loose"), nullptr);
     EXPECT_NE(engine.scene().Find("Panel/Next"), nullptr);
+}
+
+TEST_F(LifecycleTest, AChildBelongsToItsParentsSceneAndOutlivesALoadWithIt) {
+    GameObject* keep = engine.scene().CreateObject("Keep");
+    engine.DontDestroyOnLoad(keep);
+    GameObject* original = engine.scene().CreateObject("Thing");
+    AddProbe(original, "thing");
+    GameObject* copy = engine.Instantiate(*original, {}, Quaternion::identity(), &keep->transform());
+    GameObject* made = engine.scene().CreateObject("Made", keep);
+    AddProbe(made, "made");
+    EXPECT_EQ(copy->scene(), &engine.persistentScene());
+    EXPECT_EQ(made->scene(), &engine.persistentScene());
+
+    LoadEmptyScene();
+    Take();
+    engine.Step();
+    auto j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "thing:Update"), 1) << "the copy keeps running";
+    EXPECT_EQ(std::count(j.begin(), j.end(), "made:Update"), 1);
+    // Taking them out from under the kept parent leaves them kept, as roots.
+    copy->transform().SetParent(nullptr);
+    made->transform().SetParent(nullptr);
+    EXPECT_EQ(copy->scene(), &engine.persistentScene());
+    EXPECT_EQ(engine.persistentScene().roots().size(), 3u);
+    LoadEmptyScene();
+    Take();
+    engine.Step();
+    j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "thing:Update"), 1);
+    EXPECT_EQ(engine.FindObject("Thing(Clone)"), copy);
+    EXPECT_EQ(engine.FindObject("Made"), made);
 }
 
 TEST_F(LifecycleTest, FramePhasesRunInOrder) {
