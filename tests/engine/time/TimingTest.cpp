@@ -60,6 +60,50 @@ TEST_F(TimingTest, RepeatingCallKeepsItsRhythmUntilCancelled) {
     EXPECT_EQ(probe->count, 3);
 }
 
+TEST_F(TimingTest, ARepeatingCallFasterThanTheFrameRunsOncePerFrameAndDelaysNoOther) {
+    std::vector<std::string> journal;
+    Probe::journal = &journal;
+    auto* slow = engine.scene().CreateObject("slow")->AddComponent<Probe>();
+    slow->label = "slow";
+    probe->InvokeRepeating("Bump", 0, 0.01f);
+    slow->Invoke("Bump", 3);
+    RunSeconds(2.98f);
+    EXPECT_EQ(slow->count, 0);
+    RunSeconds(0.04f);
+    Probe::journal = nullptr;
+    EXPECT_EQ(slow->count, 1) << "due at 3 s, run by 3.02 s";
+    EXPECT_EQ(probe->count, 181) << "once in each of the 181 frames";
+}
+
+TEST_F(TimingTest, DueCallsRunInDueOrderWithinOneFrame) {
+    std::vector<std::string> journal;
+    auto make = [&](const char* label) {
+        auto* p = engine.scene().CreateObject(label)->AddComponent<Probe>();
+        p->label = label;
+        return p;
+    };
+    Probe* late = make("late");
+    Probe* early = make("early");
+    Probe* beat = make("beat");
+    late->Invoke("Bump", 0.25f);
+    early->Invoke("Bump", 0.1f);
+    beat->InvokeRepeating("Bump", 0.05f, 0.1f);
+    engine.Step();  // starts them all
+    Probe::journal = &journal;
+    engine.Step(0.3f);
+    Probe::journal = nullptr;
+    std::vector<std::string> calls;
+    for (auto& e : journal)
+        if (e.ends_with(":Bump")) calls.push_back(e);
+    // The repeating call fell behind (due again at 0.15 and 0.25): it runs once
+    // and takes up its rhythm again at 0.35.
+    EXPECT_EQ(calls, (std::vector<std::string>{"beat:Bump", "early:Bump", "late:Bump"}));
+    engine.Step(0.02f);
+    EXPECT_EQ(beat->count, 1);
+    engine.Step(0.02f);
+    EXPECT_EQ(beat->count, 2);
+}
+
 TEST_F(TimingTest, DelayedCallDiesWithItsComponent) {
     probe->Invoke("Bump", 0.5f);
     engine.Destroy(probe);
