@@ -7,6 +7,16 @@ using namespace enginetest;
 
 namespace {
 
+/// Reads the clock in its fixed and frame steps.
+class Clock : public Component {
+  public:
+    std::vector<std::pair<double, double>> fixed;  // time(), fixedTime()
+    std::vector<double> frames;
+    void FixedUpdate() override { fixed.push_back({time().time(), time().fixedTime()}); }
+    void Update() override { frames.push_back(time().time()); }
+    static void Describe(TypeBuilder<Clock>&) {}
+};
+
 class TimingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -187,6 +197,16 @@ TEST_F(TimingTest, FixedStepsFollowScaledTime) {
     RunSeconds(1);
     Probe::journal = nullptr;
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:FixedUpdate"), 0);
+}
+
+TEST_F(TimingTest, TimeInsideAFixedStepIsTheFixedStepsTime) {
+    TypeRegistry::Global().Add<Clock>("Clock");
+    auto* clock = obj->AddComponent<Clock>();
+    RunSeconds(0.5f);
+    ASSERT_GE(clock->fixed.size(), 20u);
+    for (auto [time, fixedTime] : clock->fixed) EXPECT_EQ(time, fixedTime);
+    EXPECT_NEAR(clock->fixed.back().first, 0.5, 0.021);
+    EXPECT_DOUBLE_EQ(clock->frames.back(), engine.time().time()) << "frames read frame time";
 }
 
 }  // namespace
