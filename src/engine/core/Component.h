@@ -100,6 +100,7 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool startQueued_ = false;    // in the engine's list of pending Starts
     bool destroyed_ = false;
 };
 

@@ -181,7 +181,7 @@ void Engine::AwakeAndEnable(GameObject& root) {
                 c.enabledCalled_ = true;
                 c.OnEnable();
             }
-            if (!c.started_) pendingStarts_.push_back(&c);
+            QueueStart(c);
         }
     });
 }
@@ -220,7 +220,7 @@ void Engine::OnComponentEnabled(Component& c) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
-    if (!c.started_) pendingStarts_.push_back(&c);
+    QueueStart(c);
 }
 
 void Engine::OnComponentDisabled(Component& c) {
@@ -410,17 +410,29 @@ std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag, bool activ
 
 // ---- frames -----------------------------------------------------------------
 
+void Engine::QueueStart(Component& c) {
+    // Once: activation and enabling come back here for a component that waits.
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+}
+
 void Engine::RunStarts() {
     // Starts may create objects whose Starts wait for the next frame.
     auto batch = std::move(pendingStarts_);
     pendingStarts_.clear();
     for (auto& p : batch) {
         Component* c = p.get();
-        if (!c || c->started_ || c->destroyed_) continue;
+        if (!c) continue;
+        if (c->started_ || c->destroyed_) {
+            c->startQueued_ = false;
+            continue;
+        }
         if (!c->enabled_ || !c->owner_->activeInHierarchy_) {
             pendingStarts_.push_back(c);  // waits until enabled and active
             continue;
         }
+        c->startQueued_ = false;
         c->started_ = true;
         c->Start();
     }

@@ -101,6 +101,8 @@ class Engine {
     /// A frame step of a given unscaled length (windowed runs).
     void Step(float unscaledDelta);
     uint64_t frameCount() const { return time_.frameCount(); }
+    /// Components waiting for their Start (until enabled and active).
+    size_t pendingStartCount() const { return pendingStarts_.size(); }
 
     // Objects.
     GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotation,
@@ -153,6 +155,7 @@ class Engine {
     };
 
     void RunStarts();
+    void QueueStart(Component& c);
     void RunPhase(void (Component::*hook)());
     void RebuildOrder();
     void RunDestroys();

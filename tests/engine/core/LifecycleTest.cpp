@@ -118,6 +118,30 @@ TEST_F(LifecycleTest, AChildBelongsToItsParentsSceneAndOutlivesALoadWithIt) {
     EXPECT_EQ(engine.FindObject("Made"), made);
 }
 
+TEST_F(LifecycleTest, AComponentWaitingForItsStartIsQueuedOnce) {
+    GameObject* o = engine.scene().CreateObject("o");
+    Probe* p = AddProbe(o, "p");
+    p->SetEnabled(false);
+    engine.Step();
+    const size_t waiting = engine.pendingStartCount();
+    for (int i = 0; i < 50; ++i) {
+        o->SetActive(false);
+        o->SetActive(true);
+        p->SetEnabled(true);
+        p->SetEnabled(false);
+    }
+    EXPECT_EQ(engine.pendingStartCount(), waiting);
+    engine.Step();
+    EXPECT_EQ(engine.pendingStartCount(), waiting);
+    Take();
+    p->SetEnabled(true);
+    engine.Step();
+    engine.Step();
+    auto j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "p:Start"), 1);
+    EXPECT_EQ(engine.pendingStartCount(), 0u);
+}
+
 TEST_F(LifecycleTest, FramePhasesRunInOrder) {
     GameObject* o = engine.scene().CreateObject("o");
     AddProbe(o, "p")->Invoke("Bump", 0);
