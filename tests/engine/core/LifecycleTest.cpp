@@ -243,6 +243,27 @@ TEST_F(LifecycleTest, LookupsByPathTagAndTypeInHierarchyOrder) {
     EXPECT_EQ(engine.scene().FindObjectsOfType<Probe>(true).size(), 1u);
 }
 
+TEST_F(LifecycleTest, ChildLookupsSeeInactiveObjectsUnlessAskedForActiveOnes) {
+    GameObject* root = engine.scene().CreateObject("Hud");
+    GameObject* panel = engine.scene().CreateObject("Panel", root);
+    GameObject* label = engine.scene().CreateObject("Label", panel);
+    GameObject* shown = engine.scene().CreateObject("Shown", root);
+    Probe* hidden = AddProbe(label, "hidden");
+    Probe* visible = AddProbe(shown, "visible");
+    panel->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), hidden);
+    EXPECT_EQ(label->GetComponentInChildren<Probe>(), hidden) << "its own component";
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(), (std::vector<Probe*>{hidden, visible}));
+    EXPECT_EQ(visible->GetComponentInChildren<Probe>(), visible);
+    Probe* fromRoot = root->AddComponent<Counter>()->GetComponentInChildren<Probe>();
+    EXPECT_EQ(fromRoot, hidden) << "through a component too";
+
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(false), visible);
+    EXPECT_EQ(label->GetComponentInChildren<Probe>(false), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(false), (std::vector<Probe*>{visible}));
+}
+
 }  // namespace
 
 namespace {
