@@ -92,7 +92,8 @@ TEST_F(LifecycleTest, AChildBelongsToItsParentsSceneAndOutlivesALoadWithIt) {
     engine.DontDestroyOnLoad(keep);
     GameObject* original = engine.scene().CreateObject("Thing");
     AddProbe(original, "thing");
-    GameObject* copy = engine.Instantiate(*original, {}, Quaternion::identity(), &keep->transform());
+    GameObject* copy =
+        engine.Instantiate(*original, {}, Quaternion::identity(), &keep->transform());
     GameObject* made = engine.scene().CreateObject("Made", keep);
     AddProbe(made, "made");
     EXPECT_EQ(copy->scene(), &engine.persistentScene());
