@@ -6,6 +6,7 @@
 // the last frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/TextDrawer.h"
 #include "engine/render/Water.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -208,6 +210,47 @@ void BM_RaceFrame1280x720(benchmark::State& state) {
     state.counters["draw_calls"] = scene->renderer->drawCalls();
 }
 BENCHMARK(BM_RaceFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The main menu's first frame in Chinese, from a fresh renderer: the scene
+// load (which counts separately, as load_ms, and makes the scene's glyphs)
+// and then the one frame timed, with the glyphs it still had to make.
+void BM_FirstChineseMenuFrame(benchmark::State& state) {
+    double loadMs = 0;
+    size_t madeInFrame = 0;
+    for (auto _ : state) {
+        EngineOptions o;
+        o.headless = false;
+        auto engine = app::CreateGameEngine(o);
+        WindowOptions w;
+        w.drawEveryFrame = false;
+        w.vsync = false;
+        std::string error;
+        Renderer* renderer = AddWindowRenderer(*engine, w, error);
+        if (!renderer) {
+            state.SkipWithError(
+                "no OpenGL context (set SDL_VIDEODRIVER=offscreen without a display)");
+            return;
+        }
+        engine->store().SetInt("LanguageSet", 1);
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        engine->LoadScene("Menu");
+        engine->ApplyPendingSceneLoad();
+        const auto loaded = Clock::now();
+        const size_t glyphs = renderer->text() ? renderer->text()->atlas().size() : 0;
+        engine->Step();
+        renderer->DrawFrame();
+        renderer->Finish();
+        const auto drawn = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - loaded).count());
+        loadMs += std::chrono::duration<double, std::milli>(loaded - start).count();
+        if (renderer->text()) madeInFrame += renderer->text()->atlas().size() - glyphs;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["glyphs_made_in_frame"] = static_cast<double>(madeInFrame) / n;
+}
+BENCHMARK(BM_FirstChineseMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 

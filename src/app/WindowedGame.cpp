@@ -83,7 +83,9 @@ int Loop(engine::Engine& e, engine::Renderer& r, const WindowedRun& run) {
         for (SDL_Event ev; SDL_PollEvent(&ev);) {
             quit = input.Handle(ev) || quit;
             ToggleFullscreen(ev, r);
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            // Before the next event: a touch queued behind a rotation meets the new layout.
+            if (ev.type == SDL_WINDOWEVENT && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                               ev.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
                 UpdateGeometry(r, input);
         }
         input.Update(dt);

@@ -24,14 +24,18 @@ void TouchButton::OnEnable() {
 
 void TouchButton::OnDisable() {
     pressing = false;
+    pointers_.clear();
     if (KitControls* k = KitControls::Of(engine())) k->Remove(*this);
 }
 
-void TouchButton::OnPointerDown(const engine::PointerEventData&) {
+void TouchButton::OnPointerDown(const engine::PointerEventData& e) {
+    pointers_.insert(e.pointerId);
     pressing = true;
 }
-void TouchButton::OnPointerUp(const engine::PointerEventData&) {
-    pressing = false;
+void TouchButton::OnPointerUp(const engine::PointerEventData& e) {
+    // Two thumbs on the gas: lifting one must not let go of it.
+    pointers_.erase(e.pointerId);
+    pressing = !pointers_.empty();
 }
 
 void TouchButton::Describe(engine::TypeBuilder<TouchButton>& c) {

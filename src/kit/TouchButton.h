@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+
 #include "engine/core/Component.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -11,8 +13,8 @@ namespace kit {
 enum class TouchRole { None, Gas, Brake, Handbrake, SteerLeft, SteerRight };
 const engine::EnumTable& DescribeEnum(TouchRole);
 
-/// An on-screen drive button: `pressing` from pointer down to pointer up,
-/// cleared when the button is disabled. Game code may latch it by writing
+/// An on-screen drive button: `pressing` while any pointer that went down on
+/// it is still down, cleared when the button is disabled. Game code may latch it by writing
 /// `pressing`; the kit's vehicles read it by `role`.
 class TouchButton : public engine::Component,
                     public engine::IPointerDownHandler,
@@ -28,6 +30,9 @@ class TouchButton : public engine::Component,
     void OnPointerUp(const engine::PointerEventData& e) override;
 
     static void Describe(engine::TypeBuilder<TouchButton>& c);
+
+  private:
+    std::set<int> pointers_;  // ids of the pointers down on it
 };
 
 }  // namespace kit

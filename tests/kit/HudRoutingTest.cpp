@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/KitControls.h"
 #include "kit/SteeringWheel.h"
 #include "kit/TouchButton.h"
@@ -56,6 +57,35 @@ TEST_F(HudRoutingTest, TwoFingersHoldGasAndHandbrakeTogether) {
     EXPECT_TRUE(hand->GetComponent<TouchButton>()->pressing);
 }
 
+TEST_F(HudRoutingTest, ATouchButtonHoldsWhileAnyFingerOnItIsDown) {
+    ASSERT_TRUE(events);
+    GameObject* gas = engine->FindObject("HudCanvas/Controller Buttons/Gas");
+    ASSERT_TRUE(gas);
+    auto* button = gas->GetComponent<TouchButton>();
+    const Vector2 at = events->ScreenCenterOf(*gas);
+    // Either finger may lift first; the button lets go with the last one.
+    for (int firstUp : {1, 2}) {
+        Pointer(PointerEvent::Type::Down, at, 1);
+        Pointer(PointerEvent::Type::Down, at + Vector2{10, 0}, 2);
+        Run(1);
+        Pointer(PointerEvent::Type::Up, at, firstUp);
+        Run(1);
+        EXPECT_TRUE(button->pressing) << "finger " << 3 - firstUp << " is still on it";
+        Pointer(PointerEvent::Type::Up, at, 3 - firstUp);
+        Run(1);
+        EXPECT_FALSE(button->pressing) << "both lifted, finger " << firstUp << " first";
+    }
+    Pointer(PointerEvent::Type::Down, at, 1);
+    Pointer(PointerEvent::Type::Down, at, 2);
+    gas->SetActive(false);
+    gas->SetActive(true);
+    EXPECT_FALSE(button->pressing) << "disabling clears it";
+    Pointer(PointerEvent::Type::Up, at, 1);
+    Pointer(PointerEvent::Type::Down, at, 1);
+    Pointer(PointerEvent::Type::Up, at, 2);  // a finger from before the disable
+    EXPECT_TRUE(button->pressing) << "the fresh finger holds it";
+}
+
 TEST_F(HudRoutingTest, DraggingTheWheelRoundSteersTheCraft) {
     ASSERT_TRUE(events);
     VehicleSettings::useSteeringWheel = true;
@@ -68,6 +98,9 @@ TEST_F(HudRoutingTest, DraggingTheWheelRoundSteersTheCraft) {
     Pointer(PointerEvent::Type::Move, c + Vector2{80, 0});
     Run(3);
     EXPECT_NEAR(wheel->wheelAngle, 90, 0.1f);
+    const UiFrame drawn = RectTransform::FrameOf(*panel);
+    EXPECT_NEAR(drawn.axisX.x, 0, 1e-4) << "the wheel shows a quarter turn clockwise";
+    EXPECT_LT(drawn.axisX.y, 0);
     EXPECT_GT(wheel->input, 0);
     EXPECT_EQ(SteeringWheel::riderPose, 3);
     auto* vc = engine->FindObject("Player")->GetComponent<VehicleController>();

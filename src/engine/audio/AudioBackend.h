@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -18,6 +19,14 @@ struct VoiceSettings {
     bool ignoresPause = false;
     bool operator==(const VoiceSettings&) const = default;
 };
+
+/// `s` with a NaN or infinite volume or pitch replaced by `fallback`'s: one
+/// such value would stick in a voice's position and spoil every later sample.
+inline VoiceSettings FiniteSettings(VoiceSettings s, const VoiceSettings& fallback) {
+    if (!std::isfinite(s.volume)) s.volume = fallback.volume;
+    if (!std::isfinite(s.pitch)) s.pitch = fallback.pitch;
+    return s;
+}
 
 /// The sound output behind the audio system: the null backend for headless
 /// runs, a mixer on the audio device for windowed ones. The system keeps

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@ void AudioSource::Play() {
         log().Warning("AudioSource on '" + gameObject().path() + "': Play without a clip");
         return;
     }
+    RefuseNonFinite();
     main_ = audio->Play(*this, clip, SettingsFor(1, loop));
 }
 
@@ -53,6 +55,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         return;
     }
     DropFinished();
+    RefuseNonFinite();
+    if (!std::isfinite(volumeScale)) volumeScale = 1;
     VoiceId v = audio->Play(*this, oneShot, SettingsFor(volumeScale, false));
     if (paused_) audio->SetVoicePaused(v, true);
     oneShots_.push_back({v, volumeScale});
@@ -87,6 +91,7 @@ void AudioSource::LateUpdate() {
     // Game code changes volume and pitch as fields (engine sounds follow speed).
     AudioSystem* audio = system();
     if (!audio) return;
+    RefuseNonFinite();
     audio->Update(main_, SettingsFor(1, loop));
     DropFinished();
     for (const OneShot& s : oneShots_) audio->Update(s.voice, SettingsFor(s.volumeScale, false));
@@ -99,6 +104,28 @@ AudioSystem* AudioSource::system() const {
         log().Error("AudioSource on '" + gameObject().path() + "': the engine has no audio system");
     }
     return audio;
+}
+
+void AudioSource::RefuseNonFinite() {
+    const bool volumeOk = std::isfinite(volume), pitchOk = std::isfinite(pitch);
+    if (volumeOk && pitchOk) {
+        lastVolume_ = volume;
+        lastPitch_ = pitch;
+        return;
+    }
+    if (!reportedNonFinite_) {
+        reportedNonFinite_ = true;  // once: game code may write it every frame
+        log().Warning("AudioSource on '" + gameObject().path() +
+                      "': refused a volume or pitch that is not a number; keeping the last one");
+    }
+    if (volumeOk)
+        lastVolume_ = volume;
+    else
+        volume = lastVolume_;
+    if (pitchOk)
+        lastPitch_ = pitch;
+    else
+        pitch = lastPitch_;
 }
 
 VoiceSettings AudioSource::SettingsFor(float volumeScale, bool looping) const {

@@ -15,7 +15,8 @@ class AudioSystem;
 /// number of overlapping one-shots. Playing with `playOnAwake` starts when the
 /// source is enabled; disabling or destroying it stops everything. Time runs
 /// on the audio system's clock: unscaled, held by the global pause unless
-/// `ignoreListenerPause`.
+/// `ignoreListenerPause`. A NaN or infinite `volume` or `pitch` is refused:
+/// the field goes back to its last finite value (with one warning).
 class AudioSource : public Component {
   public:
     std::shared_ptr<AudioClip> clip;
@@ -57,11 +58,14 @@ class AudioSource : public Component {
     VoiceSettings SettingsFor(float volumeScale, bool looping) const;
     void StopVoices();
     void DropFinished();
+    void RefuseNonFinite();
 
     VoiceId main_ = 0;
     std::vector<OneShot> oneShots_;
     bool paused_ = false;
     mutable bool reportedNoSystem_ = false;
+    bool reportedNonFinite_ = false;
+    float lastVolume_ = 1, lastPitch_ = 1;
 };
 
 }  // namespace engine

@@ -44,8 +44,9 @@ double AudioSystem::audioTime() const {
 }
 
 VoiceId AudioSystem::Play(const Object& owner, const std::shared_ptr<AudioClip>& clip,
-                          const VoiceSettings& s) {
+                          const VoiceSettings& given) {
     if (!clip) return 0;
+    const VoiceSettings s = FiniteSettings(given, {0, 1});
     VoiceId id = nextVoice_++;
     voices_.emplace(
         id, Voice{clip, s, AudioVoice(clip->length(), s.pitch, s.loop, ClockFor(s.ignoresPause)),
@@ -66,10 +67,12 @@ void AudioSystem::SetVoicePaused(VoiceId voice, bool paused) {
     backend_->Pause(voice, paused);
 }
 
-void AudioSystem::Update(VoiceId voice, const VoiceSettings& s) {
+void AudioSystem::Update(VoiceId voice, const VoiceSettings& given) {
     auto it = voices_.find(voice);
-    if (it == voices_.end() || it->second.settings == s) return;
+    if (it == voices_.end()) return;
     Voice& v = it->second;
+    const VoiceSettings s = FiniteSettings(given, v.settings);
+    if (v.settings == s) return;
     double now = ClockFor(v.settings.ignoresPause);
     if (s.ignoresPause != v.settings.ignoresPause) {
         double next = ClockFor(s.ignoresPause);

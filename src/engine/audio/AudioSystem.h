@@ -38,6 +38,8 @@ class AudioSystem : public EngineService {
     double audioTime() const;
 
     /// Starts a voice for `owner` (it stops when the owner is gone); 0 when the clip is null.
+    /// A NaN or infinite volume or pitch is taken as 0 or 1 here, and as
+    /// unchanged by Update: it would stop the voice's clock for good.
     VoiceId Play(const Object& owner, const std::shared_ptr<AudioClip>& clip,
                  const VoiceSettings& s);
     /// Ends a voice at once.

@@ -76,9 +76,9 @@ class Component : public Object {
     template <class T>
     T* GetComponent() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = true) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const;
     GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotation,
                             Transform* parent = nullptr) const;
     GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation,
@@ -100,6 +100,7 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool startQueued_ = false;    // in the engine's list of pending Starts
     bool destroyed_ = false;
 };
 

@@ -19,11 +19,25 @@ std::filesystem::path DefaultAssetsDir() {
 #endif
 }
 
-// Hierarchy-order walk that tolerates objects being added under the visitor.
+// Hierarchy-order walk over a snapshot of each child list: a visitor's Awake
+// may move its own object away (detach, keep across loads), which must not
+// skip the next sibling. Objects added meanwhile run their own lifecycle.
 template <class Fn>
 void Walk(GameObject& o, Fn&& fn) {
     fn(o);
-    for (size_t i = 0; i < o.children().size(); ++i) Walk(*o.children()[i], fn);
+    if (o.children().empty()) return;
+    std::vector<GameObject*> children;
+    children.reserve(o.children().size());
+    for (auto& ch : o.children()) children.push_back(ch.get());
+    for (GameObject* ch : children) Walk(*ch, fn);
+}
+
+// The roots as they were before any of their callbacks ran.
+std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>& list) {
+    std::vector<GameObject*> out;
+    out.reserve(list.size());
+    for (auto& o : list) out.push_back(o.get());
+    return out;
 }
 }  // namespace
 
@@ -120,7 +134,7 @@ void Engine::DoSceneLoad(const PendingLoad& p) {
     scene_ = std::move(next);
     BumpStructure();
     for (auto& s : services_) s->SceneLoaded(*scene_);
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) Activate(*scene_->roots_[i]);
+    for (GameObject* root : Snapshot(scene_->roots_)) Activate(*root);
     RunStarts();
 }
 
@@ -135,12 +149,15 @@ void Engine::UnloadScene(Scene& scene) {
 
 void Engine::Attach(std::unique_ptr<GameObject> object, Scene& scene, GameObject* parent) {
     GameObject* raw = object.get();
-    Walk(*raw, [&](GameObject& o) { o.scene_ = &scene; });
+    // A child lives in its parent's scene, whichever scene was asked for: a
+    // child of a kept object must not die with (or point into) the level.
+    Scene* home = parent && parent->scene_ ? parent->scene_ : &scene;
+    Walk(*raw, [&](GameObject& o) { o.scene_ = home; });
     raw->parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(object));
     else
-        scene.roots_.push_back(std::move(object));
+        home->roots_.push_back(std::move(object));
     BumpStructure();
 }
 
@@ -164,7 +181,7 @@ void Engine::AwakeAndEnable(GameObject& root) {
                 c.enabledCalled_ = true;
                 c.OnEnable();
             }
-            if (!c.started_) pendingStarts_.push_back(&c);
+            QueueStart(c);
         }
     });
 }
@@ -203,7 +220,7 @@ void Engine::OnComponentEnabled(Component& c) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
-    if (!c.started_) pendingStarts_.push_back(&c);
+    QueueStart(c);
 }
 
 void Engine::OnComponentDisabled(Component& c) {
@@ -393,17 +410,29 @@ std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag, bool activ
 
 // ---- frames -----------------------------------------------------------------
 
+void Engine::QueueStart(Component& c) {
+    // Once: activation and enabling come back here for a component that waits.
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+}
+
 void Engine::RunStarts() {
     // Starts may create objects whose Starts wait for the next frame.
     auto batch = std::move(pendingStarts_);
     pendingStarts_.clear();
     for (auto& p : batch) {
         Component* c = p.get();
-        if (!c || c->started_ || c->destroyed_) continue;
+        if (!c) continue;
+        if (c->started_ || c->destroyed_) {
+            c->startQueued_ = false;
+            continue;
+        }
         if (!c->enabled_ || !c->owner_->activeInHierarchy_) {
             pendingStarts_.push_back(c);  // waits until enabled and active
             continue;
         }
+        c->startQueued_ = false;
         c->started_ = true;
         c->Start();
     }

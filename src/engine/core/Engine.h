@@ -101,6 +101,8 @@ class Engine {
     /// A frame step of a given unscaled length (windowed runs).
     void Step(float unscaledDelta);
     uint64_t frameCount() const { return time_.frameCount(); }
+    /// Components waiting for their Start (until enabled and active).
+    size_t pendingStartCount() const { return pendingStarts_.size(); }
 
     // Objects.
     GameObject* Instantiate(const Template& tpl, Vector3 position, Quaternion rotation,
@@ -131,7 +133,8 @@ class Engine {
     void OnComponentEnabled(Component& c);
     void OnComponentDisabled(Component& c);
     void OnComponentAdded(Component& c);
-    /// Puts a detached object tree into a scene, at the root or under `parent` (no lifecycle yet).
+    /// Puts a detached object tree into a scene at the root, or under `parent` in the
+    /// parent's scene (no lifecycle yet).
     void Attach(std::unique_ptr<GameObject> object, Scene& scene, GameObject* parent);
     /// Moves an object under another parent (null: to the root), with the active-state callbacks.
     void Reparent(GameObject& object, GameObject* newParent);
@@ -152,6 +155,7 @@ class Engine {
     };
 
     void RunStarts();
+    void QueueStart(Component& c);
     void RunPhase(void (Component::*hook)());
     void RebuildOrder();
     void RunDestroys();

@@ -53,10 +53,12 @@ class GameObject : public Object {
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    /// This object's or a descendant's component, in hierarchy order; inactive objects
+    /// count unless `includeInactive` is false (then an inactive object finds nothing).
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = true) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const;
     template <class T>
     T* GetComponentInParent() const;
     /// The first component that is (or derives from) the reflected type.

@@ -175,11 +175,22 @@ std::string EnumText(const TypeDesc& type, int value) {
     return std::to_string(value);
 }
 
+bool IsEnumValue(const TypeDesc& type, int64_t value) {
+    if (!type.enumValues) return value >= INT32_MIN && value <= INT32_MAX;
+    for (auto& [name, v] : *type.enumValues)
+        if (v == value) return true;
+    return false;
+}
+
 std::optional<int> ParseEnumText(const TypeDesc& type, std::string_view text) {
     if (type.enumValues)
         for (auto& [name, v] : *type.enumValues)
             if (name == text) return v;
-    return Format::ParseInt(text);
+    // A number stands for a value only when the enum has it: a stray one would
+    // reach code that switches over the names.
+    auto v = Format::ParseInt(text);
+    if (v && !IsEnumValue(type, *v)) return std::nullopt;
+    return v;
 }
 
 std::string FormatSlot(const Slot& slot) {

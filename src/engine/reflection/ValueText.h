@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ bool ParseIntoSlot(const Slot& slot, std::string_view text, Engine& engine, std:
 
 /// An enum value from its name or its number; nullopt when it is neither.
 std::optional<int> ParseEnumText(const TypeDesc& type, std::string_view text);
+
+/// Whether a number is one of the enum's values (any number, for an enum without names).
+bool IsEnumValue(const TypeDesc& type, int64_t value);
 
 /// An enum value's name, or its number when the enum has no name for it.
 std::string EnumText(const TypeDesc& type, int value);

@@ -1,7 +1,11 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/render/Font.h"
 
@@ -9,8 +13,11 @@ namespace engine {
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codepoint) {
     if (auto it = entries_.find(codepoint); it != entries_.end()) return it->second;
+    return Add(codepoint, font_.RenderSdf(codepoint));
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Add(char32_t codepoint, const GlyphBitmap& g) {
     Entry e;
-    GlyphBitmap g = font_.RenderSdf(codepoint);
     if (g.width > 0 && g.height > 0 && Place(g.width, g.height, e)) {
         e.xOffset = g.xOffset;
         e.yOffset = g.yOffset;
@@ -22,6 +29,35 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codepoint) {
         p.dirtyBottom = std::max(p.dirtyBottom, e.y + g.height);
     }
     return entries_.emplace(codepoint, e).first->second;
+}
+
+size_t GlyphAtlas::Prepare(std::u32string_view codepoints) {
+    std::vector<char32_t> missing;
+    for (char32_t c : codepoints)
+        if (!Has(c) && std::find(missing.begin(), missing.end(), c) == missing.end())
+            missing.push_back(c);
+    if (missing.empty()) return 0;
+    // Rendering only reads the font and takes a millisecond or two a glyph, so
+    // a few short-lived threads share a scene's hundreds; packing stays in order.
+    std::vector<GlyphBitmap> bitmaps(missing.size());
+    std::atomic<size_t> next{0};
+    auto render = [&] {
+        for (size_t i; (i = next++) < missing.size();) bitmaps[i] = font_.RenderSdf(missing[i]);
+    };
+    const size_t threads = std::min<size_t>(
+        {4, std::max(1u, std::thread::hardware_concurrency()), missing.size() / 8 + 1});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(render);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: this one renders the rest
+        }
+    }
+    render();
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < missing.size(); ++i) Add(missing[i], bitmaps[i]);
+    return missing.size();
 }
 
 bool GlyphAtlas::Place(int width, int height, Entry& e) {

@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Font;
+struct GlyphBitmap;
 
 /// Glyph distance pictures packed into square pages on the CPU, rendered on
-/// first use; the renderer uploads the rows of a page that changed.
+/// first use or ahead of it; the renderer uploads the rows of a page that changed.
 class GlyphAtlas {
   public:
     static constexpr int kPageSize = 1024;
@@ -31,10 +33,17 @@ class GlyphAtlas {
 
     /// Where a glyph's picture is, rendering and packing it on first use.
     const Entry& Get(char32_t codepoint);
+    /// Renders and packs the glyphs not made yet (a scene's, before its first
+    /// frame); returns how many were new.
+    size_t Prepare(std::u32string_view codepoints);
+    bool Has(char32_t codepoint) const { return entries_.count(codepoint) > 0; }
+    /// Glyphs made so far.
+    size_t size() const { return entries_.size(); }
     std::vector<Page>& pages() { return pages_; }
     const std::vector<Page>& pages() const { return pages_; }
 
   private:
+    const Entry& Add(char32_t codepoint, const GlyphBitmap& g);
     bool Place(int width, int height, Entry& e);
 
     const Font& font_;

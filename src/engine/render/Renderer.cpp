@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/OverlayBatch.h"
+#include "engine/render/SceneGlyphs.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TextDrawer.h"
 #include "engine/render/TextureCache.h"
@@ -83,7 +85,22 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const WindowOptions& 
     p.window->DrawableSize(w, h);
     engine.input().SetScreenSize(w, h);
     engine.log().Info("Renderer: " + p.description + " on " + p.window->driver());
+    r->SceneLoaded(engine.scene());  // a scene loaded before the window opened
     return r;
+}
+
+void Renderer::SceneLoaded(Scene& scene) {
+    TextDrawer* text = parts_->text.get();
+    if (!text) return;
+    // About a millisecond a glyph (two for Chinese): made here, they cannot
+    // stall the frames that first show them.
+    const auto start = std::chrono::steady_clock::now();
+    size_t made = text->Prepare(SceneCharacters(scene)) + text->Prepare(kHudCharacters);
+    if (made == 0) return;
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    engine_.log().Info("Renderer: made " + std::to_string(made) + " glyphs for '" + scene.name() +
+                       "' in " + std::to_string(static_cast<int>(ms.count())) + " ms");
 }
 
 void Renderer::Render() {
@@ -171,6 +188,10 @@ const std::string& Renderer::description() const {
 
 int Renderer::drawCalls() const {
     return parts_->drawCalls;
+}
+
+const TextDrawer* Renderer::text() const {
+    return parts_->text.get();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+class TextDrawer;
 class Window;
 
 /// The OpenGL renderer of a windowed engine: each frame step ends with the
@@ -22,6 +23,8 @@ class Renderer : public EngineService {
     ~Renderer() override;
 
     void Render() override;
+    /// Makes the glyphs the scene's texts can show, and the HUD's digits, before its first frame.
+    void SceneLoaded(Scene& scene) override;
     /// Draws the current state of the scene into the back buffer.
     void DrawFrame();
     /// Shows the drawn frame.
@@ -38,6 +41,8 @@ class Renderer : public EngineService {
     const std::string& description() const;
     /// Draw calls of the last frame.
     int drawCalls() const;
+    /// The text drawer, null when no font could be read.
+    const TextDrawer* text() const;
 
   private:
     struct Parts;

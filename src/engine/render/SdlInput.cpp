@@ -85,6 +85,9 @@ void SdlInput::SetGeometry(int ww, int wh, int dw, int dh) {
     windowH_ = std::max(wh, 1);
     drawableW_ = std::max(dw, 1);
     drawableH_ = std::max(dh, 1);
+    // The UI lays out for this size from now on: a touch right after a
+    // rotation must not be hit-tested against the layout of the old one.
+    engine_.input().SetScreenSize(drawableW_, drawableH_);
 }
 
 Vector2 SdlInput::FromWindow(float x, float y) const {
@@ -175,7 +178,6 @@ void SdlInput::Finger(const SDL_Event& e) {
 }
 
 void SdlInput::Controller(const SDL_Event& e) {
-    Input& in = engine_.input();
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
             if (std::find(controllers_.begin(), controllers_.end(), c) == controllers_.end())
@@ -192,14 +194,36 @@ void SdlInput::Controller(const SDL_Event& e) {
                 controllers_.erase(it);
                 break;
             }
+        Unplugged(e.cdevice.which);
         return;
     }
     const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
     for (size_t i = 0; i < std::size(kButtons); ++i)
-        if (kButtons[i].sdl == e.cbutton.button) {
-            in.SetAxis(kButtons[i].name, down ? 1.0f : 0.0f);
-            in.QueueKey("JoystickButton" + std::to_string(i), down);
-        }
+        if (kButtons[i].sdl == e.cbutton.button)
+            SetButton(e.cbutton.which, static_cast<int>(i), down);
+}
+
+void SdlInput::SetButton(int32_t controller, int button, bool down) {
+    std::set<int>& held = heldButtons_[controller];
+    if (down ? !held.insert(button).second : held.erase(button) == 0) return;
+    // Two pads may hold the same button: it is up when neither does.
+    for (const auto& [other, buttons] : heldButtons_)
+        if (other != controller && buttons.count(button)) return;
+    engine_.input().SetAxis(kButtons[button].name, down ? 1.0f : 0.0f);
+    engine_.input().QueueKey("JoystickButton" + std::to_string(button), down);
+}
+
+void SdlInput::Unplugged(int32_t controller) {
+    // A pad pulled out says nothing more: what it held would stay held (a
+    // trigger's gas for the rest of the race) unless let go here.
+    if (auto it = heldButtons_.find(controller); it != heldButtons_.end()) {
+        std::set<int> held = it->second;
+        for (int b : held) SetButton(controller, b, false);
+        heldButtons_.erase(controller);
+    }
+    for (const char* axis : {"LeftAnalogHorizontal", "LeftAnalogVertical", "RightAnalogHorizontal",
+                             "RightAnalogVertical", "RT", "LT", "Triggers"})
+        engine_.input().SetAxis(axis, 0);
 }
 
 float SdlInput::Held(std::initializer_list<const char*> names) const {

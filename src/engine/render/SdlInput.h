@@ -30,6 +30,7 @@ class Engine;
 /// "RightAnalogueClick", and as keys "JoystickButton0" to "JoystickButton9"
 /// in that order. Q and E tilt a simulated phone (the accelerometer's x)
 /// left and right. The device's vibration rumbles the first controller.
+/// Unplugging a controller releases its buttons and zeroes its axes.
 class SdlInput {
   public:
     explicit SdlInput(Engine& engine);
@@ -37,7 +38,8 @@ class SdlInput {
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    /// Window and drawable sizes, for mouse and touch positions.
+    /// Window and drawable sizes, for mouse and touch positions; the drawable
+    /// size becomes the UI's screen size at once (call it on every resize).
     void SetGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     /// Takes one event; true when it asks the game to close.
     bool Handle(const SDL_Event& e);
@@ -50,6 +52,8 @@ class SdlInput {
     void Mouse(const SDL_Event& e);
     void Finger(const SDL_Event& e);
     void Controller(const SDL_Event& e);
+    void SetButton(int32_t controller, int button, bool down);
+    void Unplugged(int32_t controller);
     void Rumble();
     // 1 while any of the keys is held, else 0.
     float Held(std::initializer_list<const char*> names) const;
@@ -58,7 +62,8 @@ class SdlInput {
     Engine& engine_;
     std::set<std::string> keys_;
     std::vector<_SDL_GameController*> controllers_;
-    std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
+    std::map<int32_t, std::set<int>> heldButtons_;  // by joystick instance id
+    std::map<int64_t, int> fingers_;                // SDL finger id -> pointer id
     float horizontal_ = 0, vertical_ = 0, tilt_ = 0;
     Vector2 mouseDelta_;
     bool mouseDown_ = false;

@@ -7,18 +7,29 @@
 
 namespace engine {
 
+namespace {
+
+// Once the mix is quiet again, the limiter's gain climbs back from 0 to 1 in this long.
+constexpr float kReleaseSeconds = 0.5f;
+
+// What a voice starts with when its own values are not numbers: silence at normal speed.
+constexpr VoiceSettings kSilent{0, 1};
+
+}  // namespace
+
 void SoundMixer::Play(VoiceId id, std::shared_ptr<const PcmSound> sound, const VoiceSettings& s) {
     if (!sound || sound->frames() == 0) return;
     Voice v;
     v.sound = std::move(sound);
-    v.settings = s;
+    v.settings = FiniteSettings(s, kSilent);
     // A new sound starts at its gain at once: a glide would soften its attack.
-    v.gain = Mathf::Clamp01(s.volume);
+    v.gain = Mathf::Clamp01(v.settings.volume);
     voices_[id] = std::move(v);
 }
 
 void SoundMixer::Update(VoiceId id, const VoiceSettings& s) {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.settings = s;
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.settings = FiniteSettings(s, it->second.settings);
 }
 
 void SoundMixer::Pause(VoiceId id, bool paused) {
@@ -39,7 +50,28 @@ void SoundMixer::Mix(float* out, int frames) {
         else
             it = voices_.erase(it);
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i] * master_, -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+void SoundMixer::Limit(float* out, int frames) {
+    float peak = 0;
+    for (int i = 0; i < frames * 2; ++i) {
+        // A bad sample in a clip is silence here, never a NaN cast to an integer later.
+        float x = std::isfinite(out[i]) ? out[i] * master_ : 0.0f;
+        out[i] = x;
+        peak = std::max(peak, std::fabs(x));
+    }
+    // The block is mixed before it is heard, so the gain can drop in time for its
+    // loudest sample; it rises again slowly, so loud moments do not pump.
+    const float safe = peak > 1 ? 1 / peak : 1.0f;
+    if (safe < limiterGain_) limiterGain_ = safe;
+    const float release = 1 / (kReleaseSeconds * static_cast<float>(outputRate_));
+    for (int f = 0; f < frames; ++f) {
+        limiterGain_ = std::min(safe, limiterGain_ + release);
+        if (limiterGain_ == 1) break;
+        out[f * 2] *= limiterGain_;
+        out[f * 2 + 1] *= limiterGain_;
+    }
 }
 
 bool SoundMixer::MixVoice(Voice& v, float* out, int frames) {

@@ -11,7 +11,10 @@ namespace engine {
 /// resampled (clip rate and pitch) by linear interpolation, looped or
 /// dropped at their end, held while paused (by themselves or by the global
 /// pause unless they ignore it), scaled by their volume and the master's.
-/// Gains glide over one block, so volume changes do not click.
+/// Gains glide over one block, so volume changes do not click. A limiter
+/// lowers the whole mix when voices add up past full scale, instead of
+/// clipping it; a mix within full scale passes unchanged. NaN or infinite
+/// volumes and pitches are refused (a voice keeps its last good ones).
 class SoundMixer {
   public:
     explicit SoundMixer(int outputRate) : outputRate_(outputRate) {}
@@ -23,7 +26,7 @@ class SoundMixer {
     void Stop(VoiceId id) { voices_.erase(id); }
     /// Holds or resumes one voice where it is.
     void Pause(VoiceId id, bool paused);
-    /// The gain over everything, clamped to 0..1.
+    /// The gain over everything, clamped to 0..1 (before the limiter).
     void SetMasterVolume(float volume);
     /// The global pause: holds every voice that does not ignore it.
     void SetPaused(bool paused) { paused_ = paused; }
@@ -44,10 +47,13 @@ class SoundMixer {
     };
     /// Adds one voice into the block; false when it has played to its end.
     bool MixVoice(Voice& v, float* out, int frames);
+    /// Applies the master gain and the limiter to a mixed block.
+    void Limit(float* out, int frames);
 
     int outputRate_;
     std::map<VoiceId, Voice> voices_;
     float master_ = 1;
+    float limiterGain_ = 1;
     bool paused_ = false;
 };
 

@@ -28,6 +28,10 @@ class TextDrawer {
     /// Lays out and adds the glyphs of UTF-8 text.
     void Draw(OverlayBatch& batch, std::string_view utf8, const TextStyle& style, Color color,
               bool bold, const Place& place);
+    /// Makes the glyphs of these characters now, so that no frame stops to
+    /// render them; returns how many were new.
+    size_t Prepare(std::u32string_view codepoints) { return atlas_.Prepare(codepoints); }
+    const GlyphAtlas& atlas() const { return atlas_; }
     /// Uploads what changed in the glyph pages (before the batch is drawn).
     void SyncPages();
 

@@ -27,7 +27,8 @@ class Scene {
     Engine& engine() const { return *engine_; }
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-    /// A new empty object, at the root or under `parent`; it joins the running scene at once.
+    /// A new empty object, at the root or under `parent` (in the parent's scene); it joins
+    /// the running scene at once.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
 
     /// The object at a path from a root object ("HudCanvas/PausePanel").

@@ -297,8 +297,19 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
             return true;
         }
         case Kind::Enum: {
+            auto names = [&] {
+                std::string out;
+                if (t.enumValues)
+                    for (auto& [n, val] : *t.enumValues)
+                        out += (out.empty() ? " (one of " : ", ") + n;
+                return out.empty() ? out : out + ")";
+            };
             if (v.is_number_integer()) {
-                t.setEnum(slot.ptr, v.get<int>());
+                const int64_t n = v.get<int64_t>();
+                if (!IsEnumValue(t, n))
+                    return Fail(line, what + ": " + std::to_string(n) +
+                                          " is not a value of this enum" + names());
+                t.setEnum(slot.ptr, static_cast<int>(n));
                 return true;
             }
             if (v.is_string() && t.enumValues) {
@@ -307,10 +318,8 @@ bool SceneReader::Assign(const Slot& slot, const json& v, int line, GameObject& 
                         t.setEnum(slot.ptr, val);
                         return true;
                     }
-                std::string names;
-                for (auto& [n, val] : *t.enumValues) names += (names.empty() ? "" : ", ") + n;
-                return Fail(line, what + ": unknown value '" + v.get<std::string>() + "' (one of " +
-                                      names + ")");
+                return Fail(line,
+                            what + ": unknown value '" + v.get<std::string>() + "'" + names());
             }
             return wrong("an enum name or number");
         }

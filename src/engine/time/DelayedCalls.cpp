@@ -1,6 +1,7 @@
 #include "engine/time/DelayedCalls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Component.h"
 #include "engine/device/Log.h"
@@ -11,6 +12,20 @@ namespace {
 // Min-heap on (due, seq): earlier first, then in scheduling order.
 bool Later(const auto& a, const auto& b) {
     return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+// When a repeating call due at `due` comes next. A zero interval runs once a
+// frame. A call that fell behind (an interval shorter than the frame, or a
+// long frame) runs once now and skips the beats it missed, staying on its
+// original rhythm.
+double NextDue(double due, float interval, double now) {
+    if (interval <= 0) return now;
+    double next = due + interval;
+    if (next <= now) {
+        next = due + interval * (std::floor((now - due) / interval) + 1);
+        if (next <= now) next += interval;
+    }
+    return next;
 }
 }  // namespace
 
@@ -77,15 +92,22 @@ bool DelayedCalls::IsPending(const Component& owner) const {
 }
 
 void DelayedCalls::RunDue(double now) {
+    // Every due call runs, in due order. A call scheduled (or rescheduled)
+    // during this run waits for the next one, set aside so that it cannot
+    // stand in front of older due calls.
     const uint64_t limit = nextSeq_;
     auto cmp = [](auto& a, auto& b) { return Later(a, b); };
-    while (!heap_.empty() && heap_.front().due <= now && heap_.front().seq < limit) {
+    while (!heap_.empty() && heap_.front().due <= now) {
         std::pop_heap(heap_.begin(), heap_.end(), cmp);
         HeapItem item = heap_.back();
         heap_.pop_back();
         Call& c = calls_[item.slot];
         if (c.dead || c.seq != item.seq) {
             if (c.dead && c.seq == item.seq) free_.push_back(item.slot);
+            continue;
+        }
+        if (item.seq >= limit) {
+            later_.push_back(item);
             continue;
         }
         if (c.alive.expired()) {
@@ -96,8 +118,7 @@ void DelayedCalls::RunDue(double now) {
         Component* owner = c.owner;
         const MethodInfo* method = c.method;
         if (c.interval >= 0) {
-            // Repeat on the original rhythm; a zero interval runs once a frame.
-            c.due = c.interval > 0 ? c.due + c.interval : now;
+            c.due = NextDue(c.due, c.interval, now);
             c.seq = nextSeq_++;
             Push(item.slot);
         } else {
@@ -106,6 +127,11 @@ void DelayedCalls::RunDue(double now) {
         }
         method->call(*owner, {});
     }
+    for (const HeapItem& item : later_) {
+        heap_.push_back(item);
+        std::push_heap(heap_.begin(), heap_.end(), cmp);
+    }
+    later_.clear();
 }
 
 void DelayedCalls::Prune() {

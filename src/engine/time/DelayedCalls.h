@@ -23,7 +23,8 @@ class DelayedCalls {
     void CancelAll(const Component& owner);
     bool IsPending(const Component& owner, std::string_view method) const;
     bool IsPending(const Component& owner) const;
-    /// Runs every call due at `now` that was scheduled before this run began.
+    /// Runs, in due order, every call due at `now` that was scheduled before this run
+    /// began. A repeating call runs at most once per run.
     void RunDue(double now);
     /// Drops calls whose component is gone.
     void Prune();
@@ -51,6 +52,7 @@ class DelayedCalls {
     std::vector<Call> calls_;
     std::vector<uint32_t> free_;
     std::vector<HeapItem> heap_;
+    std::vector<HeapItem> later_;  // due calls set aside until the next run
     uint64_t nextSeq_ = 1;
     size_t live_ = 0;
 };

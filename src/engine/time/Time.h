@@ -14,8 +14,9 @@ class Time {
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float dt) { fixedDeltaTime_ = dt; }
-    /// Scaled seconds since the game started.
-    double time() const { return time_; }
+    /// Scaled seconds since the game started; inside a fixed step, that step's time, so
+    /// that it goes with deltaTime there.
+    double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }
     /// Scaled time at the current fixed step (inside FixedUpdate).
     double fixedTime() const { return fixedTime_; }

@@ -42,7 +42,8 @@ UiFrame Canvas::ScreenFrame(Vector2 screen, float scale) {
     Vector2 size = screen / scale;
     f.rect = Rect(-size.x / 2, -size.y / 2, size.x, size.y);
     f.origin = screen / 2;
-    f.scale = {scale, scale};
+    f.axisX = {scale, 0};
+    f.axisY = {0, scale};
     return f;
 }
 

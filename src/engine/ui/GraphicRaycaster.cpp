@@ -22,7 +22,7 @@ void Collect(GameObject& o, bool isRoot, std::vector<Graphic*>& out) {
 bool Hits(Graphic& g, Vector2 screenPoint) {
     if (!g.raycastTarget || g.gameObject().destroyPending()) return false;
     const RectTransform* rt = g.rectTransform();
-    return rt && rt->screenRect().Contains(screenPoint);
+    return rt && rt->ContainsScreenPoint(screenPoint);
 }
 
 }  // namespace

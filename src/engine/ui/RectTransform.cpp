@@ -28,6 +28,10 @@ Rect RectTransform::screenRect() const {
     return FrameOf(gameObject()).screenRect();
 }
 
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    return FrameOf(gameObject()).Contains(screen);
+}
+
 Rect RectTransform::canvasRect() const {
     Rect r = screenRect();
     float s = CanvasScaleOf(gameObject());
@@ -40,12 +44,17 @@ UiFrame RectTransform::PlaceIn(const UiFrame& parent) const {
     Vector2 hi = p.min() + Vector2::Scale(p.size(), anchorMax);
     Vector2 pivotAt = lo + Vector2::Scale(hi - lo, pivot) + anchoredPosition;
     Vector2 size = hi - lo + sizeDelta;
-    Vector3 ls = transform().localScale();
+    const Vector3 ls = transform().localScale();
+    const Quaternion turn = transform().localRotation();
+    // The element's own axes, scaled and turned, in its parent's units; seen
+    // flat on the screen, so a turn about z shows as it is.
+    const Vector3 x = turn * Vector3{ls.x, 0, 0}, y = turn * Vector3{0, ls.y, 0};
 
     UiFrame f;
     f.rect = Rect(-size.x * pivot.x, -size.y * pivot.y, size.x, size.y);
     f.origin = parent.ToScreen(pivotAt);
-    f.scale = Vector2::Scale(parent.scale, {ls.x, ls.y});
+    f.axisX = parent.Apply({x.x, x.y});
+    f.axisY = parent.Apply({y.x, y.y});
     return f;
 }
 
@@ -62,7 +71,7 @@ float RectTransform::CanvasScaleOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (auto* c = o->GetComponent<Canvas>()) root = c;
     if (root) return root->scaleFactor();
-    return DefaultFrame(object).scale.x;
+    return DefaultFrame(object).axisX.x;
 }
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& c) {

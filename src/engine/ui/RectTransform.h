@@ -9,8 +9,9 @@ namespace engine {
 
 /// Places a UI element inside its parent's rectangle: anchors as fractions of
 /// the parent, the pivot's offset from the anchors, the size beyond the
-/// anchors' span, and the pivot it is placed and scaled around. The object's
-/// Transform contributes its local scale only.
+/// anchors' span, and the pivot it is placed, scaled and turned around. The
+/// object's Transform contributes its local scale and rotation (seen flat on
+/// the screen), not its position; children inherit both.
 class RectTransform : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -21,8 +22,10 @@ class RectTransform : public Component {
 
     /// The rectangle in canvas units, relative to the pivot.
     Rect rect() const;
-    /// The rectangle in screen pixels, origin bottom left.
+    /// The rectangle in screen pixels, origin bottom left (its bounding box when turned).
     Rect screenRect() const;
+    /// Whether a screen point lies on the rectangle, turned as it is drawn.
+    bool ContainsScreenPoint(Vector2 screen) const;
     /// The rectangle in the root canvas's units, origin at the canvas's bottom left.
     Rect canvasRect() const;
     /// This element's frame inside its parent's frame.

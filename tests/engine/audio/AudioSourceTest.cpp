@@ -192,6 +192,34 @@ TEST_F(AudioSourceTest, TheBackendHearsVoicesSettingsAndTheListener) {
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 1);
 }
 
+TEST_F(AudioSourceTest, ANonFinitePitchOrVolumeIsRefusedAndTheLastFiniteOneStays) {
+    Strings calls;
+    audio->SetBackend(std::make_unique<RecordingBackend>(calls));
+    AudioSource* s = Source("Engine", engineLoop, true);
+    s->pitch = 1.5f;
+    s->volume = 0.5f;
+    s->Play();
+    engine.Step();
+    calls.clear();
+    s->pitch = std::nanf("");  // a speed divided by a zero top speed
+    s->volume = INFINITY;
+    engine.Step();
+    EXPECT_FLOAT_EQ(s->pitch, 1.5f);
+    EXPECT_FLOAT_EQ(s->volume, 0.5f);
+    s->pitch = -INFINITY;
+    s->PlayOneShot(beep, std::nanf(""));
+    s->pitch = 1;
+    engine.Step();
+    EXPECT_EQ(calls, (Strings{"play 2 beep vol 0.5 pitch 1.5", "update 1 vol 0.5 pitch 1 loop",
+                              "update 2 vol 0.5 pitch 1"}));
+    int warnings = 0;
+    for (const auto& l : engine.log().lines()) warnings += l.level == Log::Level::Warning;
+    EXPECT_EQ(warnings, 1) << "said once per source, not every frame";
+    Run(0.5);
+    EXPECT_NEAR(s->time(), 0.575f, 0.02f) << "the clock kept going";
+    audio->SetBackend(nullptr);  // `calls` goes before the engine
+}
+
 TEST_F(AudioSourceTest, DestroyingASourceStopsItsVoices) {
     AudioSource* s = Source("Engine", engineLoop, true);
     s->Play();

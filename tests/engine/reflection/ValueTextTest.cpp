@@ -129,6 +129,13 @@ TEST_F(ValueTextTest, RefusesBadTextAndKeepsTheValue) {
     auto mode = app::testkit::TestMode::Idle;
     std::string why = Parse(mode, "Flying");
     EXPECT_NE(why.find("one of Idle Running Done"), std::string::npos) << why;
+    for (const char* outside : {"3", "-1"}) {
+        why = Parse(mode, outside);
+        EXPECT_NE(why.find("is not a value of this enum"), std::string::npos) << outside;
+    }
+    EXPECT_EQ(mode, app::testkit::TestMode::Idle);
+    Unnamed unnamed = Unnamed::A;
+    EXPECT_EQ(Parse(unnamed, "5"), "") << "an enum without names takes any number";
     std::vector<int32_t> list;
     EXPECT_NE(Parse(list, "[1]").find("list"), std::string::npos);
 }

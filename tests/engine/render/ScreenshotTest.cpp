@@ -106,6 +106,27 @@ TEST_F(ScreenshotTest, WithoutACameraTheCanvasesStillDraw) {
     EXPECT_EQ(shot.CountNear({0, 1, 0, 1}, 0, 0, 430, 720, 0.05f), 0);
 }
 
+TEST_F(ScreenshotTest, ATurnedElementIsDrawnTurnedWithItsChildren) {
+    auto scene = dir_ / "turned.json";
+    std::filesystem::create_directories(dir_);
+    // A steering wheel's bar, a quarter turn from level, with a red cap on its right end.
+    std::ofstream(scene) << R"({ "name": "Turned", "objects": [
+      { "name": "Canvas", "rect": {}, "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "Wheel", "rect": { "sizeDelta": [400, 40] }, "rotation": [0, 0, -90],
+          "components": [ { "type": "Image", "color": [0, 1, 0, 1] } ], "children": [
+          { "name": "Cap", "rect": { "anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
+              "sizeDelta": [40, 40] },
+            "components": [ { "type": "Image", "color": [1, 0, 0, 1] } ] } ] } ] } ] })";
+    ASSERT_TRUE(Load(scene)) << LastError(*engine);
+    Picture shot = Shoot("turned.png");
+    const Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    // Turned clockwise: the bar stands upright, its right end now at the bottom.
+    EXPECT_GT(shot.CountNear(green, 622, 180, 658, 520, 0.05f), 36 * 340 * 95 / 100);
+    EXPECT_EQ(shot.CountNear(green, 0, 0, 600, 720, 0.05f), 0) << "nothing left of the upright bar";
+    EXPECT_GT(shot.CountNear(red, 622, 542, 658, 578, 0.05f), 36 * 36 * 95 / 100)
+        << "the cap went round with its parent";
+}
+
 TEST_F(ScreenshotTest, TheUiScalesFromTheReferenceSizeToTheWindow) {
     // A second engine with a window half the reference size.
     auto small = MakeEngine({}, false);

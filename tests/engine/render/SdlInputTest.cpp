@@ -151,6 +151,27 @@ TEST_F(SdlInputTest, ATouchButtonHoldsWhileAFingerIsDown) {
     EXPECT_FALSE(button->pressing);
 }
 
+TEST_F(SdlInputTest, TheFirstTouchAfterARotationMeetsTheNewLayout) {
+    GameObject* canvas = engine->scene().CreateObject("HudCanvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* gas = engine->scene().CreateObject("Gas", canvas);
+    auto* rt = gas->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};  // the lower right corner
+    rt->sizeDelta = {150, 150};
+    gas->AddComponent<Image>();
+    auto* button = gas->AddComponent<kit::TouchButton>();
+    input->SetGeometry(1280, 720, 1280, 720);
+    engine->Step();
+    // Turned to portrait; the window event comes before any frame is drawn.
+    input->SetGeometry(720, 1280, 720, 1280);
+    Feed(FingerEvent(SDL_FINGERDOWN, 5, 0.97f, 0.99f));
+    engine->Step();
+    EXPECT_TRUE(button->pressing) << "hit-tested where the button is drawn now";
+    EXPECT_EQ(engine->input().screenWidth(), 720);
+    EXPECT_EQ(engine->input().screenHeight(), 1280);
+}
+
 TEST_F(SdlInputTest, TiltingThePhoneWithQAndE) {
     Feed(KeyEvent(SDLK_e, true));
     input->Update(0.1f);
@@ -204,6 +225,71 @@ TEST_F(SdlInputTest, AGameControllerGivesTheGamesAxesAndButtons) {
     SDL_JoystickDetachVirtual(index);
     pump();
     EXPECT_EQ(input->controllerCount(), 0u);
+}
+
+TEST_F(SdlInputTest, UnpluggingAControllerLetsGoOfEverythingItHeld) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        for (SDL_Event e; SDL_PollEvent(&e);) input->Handle(e);
+    };
+    pump();
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16000);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, 32767);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+    pump();
+    input->Update(0.016f);
+    engine->Step();
+    Input& in = engine->input();
+    ASSERT_FLOAT_EQ(in.GetAxis("RT"), 1);
+    ASSERT_TRUE(in.GetKey("JoystickButton5"));
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);  // pulled out mid-race, with RT held
+    pump();
+    input->Update(0.016f);
+    engine->Step();
+    for (const char* axis :
+         {"RT", "LT", "Triggers", "LeftAnalogHorizontal", "LeftAnalogVertical",
+          "RightAnalogHorizontal", "RightAnalogVertical", "Horizontal", "A", "RB"})
+        EXPECT_EQ(in.GetAxis(axis), 0) << axis;
+    EXPECT_FALSE(in.GetKey("JoystickButton0"));
+    EXPECT_TRUE(in.GetKeyUp("JoystickButton5")) << "a release, as if let go";
+
+    // Where the platform sends no releases before the removal; two pads hold B.
+    auto pad = [](uint32_t type, int32_t which, uint8_t button = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_CONTROLLERDEVICEREMOVED)
+            e.cdevice.which = which;
+        else {
+            e.cbutton.which = which;
+            e.cbutton.button = button;
+        }
+        return e;
+    };
+    Feed(pad(SDL_CONTROLLERBUTTONDOWN, 41, SDL_CONTROLLER_BUTTON_B));
+    Feed(pad(SDL_CONTROLLERBUTTONDOWN, 42, SDL_CONTROLLER_BUTTON_B));
+    Feed(pad(SDL_CONTROLLERBUTTONDOWN, 42, SDL_CONTROLLER_BUTTON_X));
+    engine->Step();
+    Feed(pad(SDL_CONTROLLERDEVICEREMOVED, 42));
+    engine->Step();
+    EXPECT_EQ(in.GetAxis("X"), 0);
+    EXPECT_TRUE(in.GetKeyUp("JoystickButton2"));
+    EXPECT_EQ(in.GetAxis("B"), 1) << "the other pad still holds it";
+    EXPECT_TRUE(in.GetKey("JoystickButton1"));
+    Feed(pad(SDL_CONTROLLERDEVICEREMOVED, 41));
+    engine->Step();
+    EXPECT_EQ(in.GetAxis("B"), 0);
+    EXPECT_FALSE(in.GetKey("JoystickButton1"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -113,12 +114,14 @@ TEST_F(SoundMixerTest, AOneShotPlaysOnceAtItsVolumeAndEnds) {
     EXPECT_FALSE(mixer.IsPlaying(1));
 }
 
-TEST_F(SoundMixerTest, VoicesAddUpAndTheMasterScalesAndClipsTheSum) {
+TEST_F(SoundMixerTest, VoicesAddUpAndTheMasterScalesTheSumBeforeTheLimiter) {
     mixer.Play(1, Constant(100, 0.6f), {});
     mixer.Play(2, Constant(100, 0.6f), {});
-    EXPECT_NEAR(Run(1)[0], 1.0f, 1e-6) << "1.2 clipped";
+    EXPECT_NEAR(Run(1)[0], 1.0f, 1e-6) << "1.2 limited to full scale";
     mixer.SetMasterVolume(0.25f);
-    EXPECT_NEAR(Run(1)[0], 0.3f, 1e-6);
+    std::vector<float> out = Run(20);
+    EXPECT_LT(out[0], 0.3f) << "the limiter lets go gradually";
+    EXPECT_NEAR(out[19], 0.3f, 1e-6);
 }
 
 TEST_F(SoundMixerTest, LoopsWrapPitchAndRateChangeTheSpeed) {
@@ -135,11 +138,11 @@ TEST_F(SoundMixerTest, LoopsWrapPitchAndRateChangeTheSpeed) {
 }
 
 TEST_F(SoundMixerTest, PausesHoldTheirPlaceAndInterfaceSoundsGoOnThroughTheGlobalOne) {
-    mixer.Play(1, Constant(40, 1), {});
-    mixer.Play(2, Constant(40, 1), {1, 1, false, true});
+    mixer.Play(1, Constant(40, 0.5f), {});
+    mixer.Play(2, Constant(40, 0.5f), {1, 1, false, true});
     Run(10);
     mixer.SetPaused(true);
-    EXPECT_NEAR(Run(30)[5], 1, 1e-6) << "only the pause-ignoring voice sounds";
+    EXPECT_NEAR(Run(30)[5], 0.5f, 1e-6) << "only the pause-ignoring voice sounds";
     EXPECT_FALSE(mixer.IsPlaying(2)) << "it has played all its 40 frames";
     EXPECT_TRUE(mixer.IsPlaying(1));
     mixer.SetPaused(false);
@@ -161,6 +164,82 @@ TEST_F(SoundMixerTest, VolumeChangesGlideAcrossOneBlock) {
     EXPECT_GT(out[5], 0.3f);
     EXPECT_LT(out[9], 0.2f);
     EXPECT_EQ(Sounding(Run(10)), 0);
+}
+
+TEST_F(SoundMixerTest, ANonFiniteSettingOrSampleNeverReachesTheOutput) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* what;
+        VoiceSettings bad;
+        float badSample;  // written into the first voice's clip
+    } cases[] = {
+        {"NaN pitch", {1, nan, true, false}, 0.5f},
+        {"infinite pitch", {1, inf, true, false}, 0.5f},
+        {"NaN volume", {nan, 1, true, false}, 0.5f},
+        {"infinite volume", {-inf, 1, true, false}, 0.5f},
+        {"NaN sample", {1, 1, true, false}, nan},
+    };
+    for (const Case& c : cases) {
+        SoundMixer m{100};
+        auto engineHum = std::make_shared<PcmSound>(*Constant(40, 0.5f));
+        engineHum->samples[7] = c.badSample;
+        m.Play(1, engineHum, {1, 1, true, false});
+        m.Play(2, Constant(40, 0.25f), {1, 1, true, false});
+        std::vector<float> out(2 * 50);
+        m.Mix(out.data(), 50);
+        m.Update(1, c.bad);  // one frame's worth of a bad value
+        m.Mix(out.data(), 50);
+        for (float x : out) ASSERT_TRUE(std::isfinite(x)) << c.what << ": while bad";
+        m.Update(1, {1, 1, true, false});
+        for (int block = 0; block < 4; ++block) {
+            m.Mix(out.data(), 50);
+            for (float x : out) ASSERT_TRUE(std::isfinite(x)) << c.what << ": afterwards";
+        }
+        EXPECT_NEAR(out[2 * 20], 0.75f, 1e-6) << c.what << ": both voices sound again";
+    }
+    SoundMixer m{100};
+    m.Play(3, Constant(40, 0.5f), {nan, nan, false, false});
+    std::vector<float> out(2 * 50);
+    m.Mix(out.data(), 50);
+    for (float x : out) EXPECT_TRUE(std::isfinite(x)) << "started with bad settings";
+}
+
+TEST(SoundMixerHeadroomTest, ManyLoudVoicesAreLimitedNotClippedAndOneQuietVoiceIsUntouched) {
+    constexpr int kRate = 8000, kBlock = 512;
+    auto hum = [](float hz, float level) {
+        auto s = std::make_shared<PcmSound>();
+        s->sampleRate = kRate;
+        for (int i = 0; i < kRate; ++i)
+            s->samples.push_back(level * std::sin(6.2831853f * hz * i / kRate));
+        return s;
+    };
+    auto flattened = [](const std::vector<float>& v) {
+        int n = 0;
+        for (float x : v) n += std::fabs(x) >= 0.999f;
+        return static_cast<double>(n) / v.size();
+    };
+    SoundMixer race{kRate};
+    for (int i = 0; i < 5; ++i) race.Play(i + 1, hum(100.0f + 20 * i, 0.6f), {1, 1, true, false});
+    std::vector<float> out(2 * kBlock), all;
+    for (int b = 0; b < 16; ++b) {
+        race.Mix(out.data(), kBlock);
+        all.insert(all.end(), out.begin(), out.end());
+    }
+    float peak = 0;
+    for (float x : all) peak = std::max(peak, std::fabs(x));
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_LT(flattened(all), 0.01) << "five engine hums at full volume";
+    EXPECT_GT(peak, 0.5f) << "still loud";
+
+    // A quiet voice alone plays at exactly its level, also after the loud ones end.
+    for (int i = 0; i < 5; ++i) race.Stop(i + 1);
+    auto quiet = hum(300, 0.5f);
+    race.Play(9, quiet, {0.6f, 1, true, false});
+    for (int b = 0; b < 16; ++b) race.Mix(out.data(), kBlock);  // the limiter lets go
+    race.Mix(out.data(), kBlock);
+    const int64_t at = 16 * kBlock % kRate;  // where the voice is now
+    for (int f = 0; f < kBlock; f += 37)
+        EXPECT_NEAR(out[2 * f], 0.6f * quiet->At((at + f) % kRate, 0), 1e-5) << "frame " << f;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/TestCounter.h"
+#include "app/TestKit.h"
 #include "engine/EngineTestKit.h"
 
 using namespace engine;
@@ -11,7 +13,10 @@ namespace {
 
 class SceneFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterTestTypes(); }
+    void SetUp() override {
+        RegisterTestTypes();
+        app::testkit::RegisterTestKitTypes();
+    }
     bool Load(const std::string& text) {
         auto f = assets.Write("scene.json", text);
         engine.log().Clear();
@@ -39,7 +44,9 @@ TEST_F(SceneFileTest, FieldsReferencesAndCommentsLoad) {
                          "offset": [1, 0, 0], "tint": "#FF000080", "other": "B/C", "peer": "B/C",
                          "items": ["A", "./Kid", null]}],
          "children": [{"name": "Kid", "active": false}]},
-        {"name": "B", "children": [{"name": "C", "components": [{"type": "Probe", "label": "c"}]}]}
+        {"name": "B", "children": [{"name": "C", "components": [{"type": "Probe", "label": "c"}]}]},
+        {"name": "Modes", "components": [{"type": "TestCounter", "mode": 2},
+                                         {"type": "TestCounter", "mode": "Running"}]}
       ]})"));
     EXPECT_EQ(engine.scene().name(), "Test");
     EXPECT_EQ(engine.scene().buildIndex(), -1);
@@ -59,6 +66,10 @@ TEST_F(SceneFileTest, FieldsReferencesAndCommentsLoad) {
     EXPECT_EQ(a->layer(), 10);
     EXPECT_FALSE(engine.scene().Find("A/Kid")->activeSelf());
     EXPECT_EQ(a->transform().position(), Vector3(1, 2, 3));
+    auto modes = engine.scene().Find("Modes")->GetComponents<app::testkit::TestCounter>();
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_EQ(modes[0]->mode, app::testkit::TestMode::Done) << "an enum by number";
+    EXPECT_EQ(modes[1]->mode, app::testkit::TestMode::Running) << "an enum by name";
 }
 
 struct BadScene {
@@ -105,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Probe\",\n "
                  "\"peer\": \"B\"}]}, {\"name\": \"B\"}]}",
                  2, "no component of the field's type"},
+        BadScene{"enum number outside its values",
+                 "{\"objects\": [{\"name\": \"A\", \"components\": [\n{\"type\": "
+                 "\"TestCounter\",\n \"mode\": 7}]}]}",
+                 3, "7 is not a value of this enum (one of Idle, Running, Done)"},
         BadScene{"syntax error", "{\"objects\": [\n{\"name\": \"A\",,}\n]}", 2,
                  "JSON syntax error"},
         BadScene{"unknown object key", "{\"objects\": [\n{\"name\": \"A\", \"colour\": 1}]}", 2,

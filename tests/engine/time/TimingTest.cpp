@@ -7,6 +7,16 @@ using namespace enginetest;
 
 namespace {
 
+/// Reads the clock in its fixed and frame steps.
+class Clock : public Component {
+  public:
+    std::vector<std::pair<double, double>> fixed;  // time(), fixedTime()
+    std::vector<double> frames;
+    void FixedUpdate() override { fixed.push_back({time().time(), time().fixedTime()}); }
+    void Update() override { frames.push_back(time().time()); }
+    static void Describe(TypeBuilder<Clock>&) {}
+};
+
 class TimingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -58,6 +68,50 @@ TEST_F(TimingTest, RepeatingCallKeepsItsRhythmUntilCancelled) {
     probe->CancelInvoke();
     RunSeconds(2);
     EXPECT_EQ(probe->count, 3);
+}
+
+TEST_F(TimingTest, ARepeatingCallFasterThanTheFrameRunsOncePerFrameAndDelaysNoOther) {
+    std::vector<std::string> journal;
+    Probe::journal = &journal;
+    auto* slow = engine.scene().CreateObject("slow")->AddComponent<Probe>();
+    slow->label = "slow";
+    probe->InvokeRepeating("Bump", 0, 0.01f);
+    slow->Invoke("Bump", 3);
+    RunSeconds(2.98f);
+    EXPECT_EQ(slow->count, 0);
+    RunSeconds(0.04f);
+    Probe::journal = nullptr;
+    EXPECT_EQ(slow->count, 1) << "due at 3 s, run by 3.02 s";
+    EXPECT_EQ(probe->count, 181) << "once in each of the 181 frames";
+}
+
+TEST_F(TimingTest, DueCallsRunInDueOrderWithinOneFrame) {
+    std::vector<std::string> journal;
+    auto make = [&](const char* label) {
+        auto* p = engine.scene().CreateObject(label)->AddComponent<Probe>();
+        p->label = label;
+        return p;
+    };
+    Probe* late = make("late");
+    Probe* early = make("early");
+    Probe* beat = make("beat");
+    late->Invoke("Bump", 0.25f);
+    early->Invoke("Bump", 0.1f);
+    beat->InvokeRepeating("Bump", 0.05f, 0.1f);
+    engine.Step();  // starts them all
+    Probe::journal = &journal;
+    engine.Step(0.3f);
+    Probe::journal = nullptr;
+    std::vector<std::string> calls;
+    for (auto& e : journal)
+        if (e.ends_with(":Bump")) calls.push_back(e);
+    // The repeating call fell behind (due again at 0.15 and 0.25): it runs once
+    // and takes up its rhythm again at 0.35.
+    EXPECT_EQ(calls, (std::vector<std::string>{"beat:Bump", "early:Bump", "late:Bump"}));
+    engine.Step(0.02f);
+    EXPECT_EQ(beat->count, 1);
+    engine.Step(0.02f);
+    EXPECT_EQ(beat->count, 2);
 }
 
 TEST_F(TimingTest, DelayedCallDiesWithItsComponent) {
@@ -143,6 +197,16 @@ TEST_F(TimingTest, FixedStepsFollowScaledTime) {
     RunSeconds(1);
     Probe::journal = nullptr;
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:FixedUpdate"), 0);
+}
+
+TEST_F(TimingTest, TimeInsideAFixedStepIsTheFixedStepsTime) {
+    TypeRegistry::Global().Add<Clock>("Clock");
+    auto* clock = obj->AddComponent<Clock>();
+    RunSeconds(0.5f);
+    ASSERT_GE(clock->fixed.size(), 20u);
+    for (auto [time, fixedTime] : clock->fixed) EXPECT_EQ(time, fixedTime);
+    EXPECT_NEAR(clock->fixed.back().first, 0.5, 0.021);
+    EXPECT_DOUBLE_EQ(clock->frames.back(), engine.time().time()) << "frames read frame time";
 }
 
 }  // namespace

@@ -67,6 +67,40 @@ TEST_F(RectLayoutTest, ChildrenArePlacedInTheirParentsRectangleAndScale) {
     ExpectRect(dot->GetComponent<RectTransform>()->rect(), {-5, -5, 10, 10}, "local rect");
 }
 
+TEST_F(RectLayoutTest, ARotatedElementTurnsAboutItsPivotAndTakesItsChildrenAlong) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    // A 200 x 20 bar pivoting at its left end, turned a quarter anticlockwise.
+    GameObject* bar =
+        MakePanel(canvas, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {}, {200, 20}});
+    bar->transform().SetLocalEulerAngles({0, 0, 90});
+    GameObject* tip = MakePanel(bar, "Tip", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {10, 10}});
+    auto* rt = bar->GetComponent<RectTransform>();
+    ExpectRect(rt->screenRect(), {630, 360, 20, 200}, "upright, from the pivot up");
+    ExpectRect(rt->rect(), {0, -10, 200, 20}, "its own rectangle is unturned");
+    Vector2 c = events->ScreenCenterOf(*tip);
+    EXPECT_NEAR(c.x, 640, 1e-3) << "the child at the bar's end went round with it";
+    EXPECT_NEAR(c.y, 560, 1e-3);
+
+    struct Hit {
+        Vector2 at;
+        const char* expect;  // name of what the pointer hits, "" for nothing
+    } hits[] = {{{640, 450}, "Bar"}, {{645, 370}, "Bar"}, {{700, 365}, ""},
+                {{740, 360}, ""},    {{640, 560}, "Tip"}, {{640, 340}, ""}};
+    for (const Hit& h : hits) {
+        GameObject* got = events->Raycast(h.at);
+        EXPECT_EQ(got ? got->name() : "", h.expect) << h.at.x << ", " << h.at.y;
+    }
+
+    // Turned 45 degrees, a square's corners are where a diamond's are.
+    GameObject* square =
+        MakePanel(canvas, "Square", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {100, 100}});
+    square->transform().SetLocalEulerAngles({0, 0, 45});
+    EXPECT_EQ(events->Raycast({200, 268}), square) << "above the unturned top edge";
+    EXPECT_EQ(events->Raycast({245, 245}), nullptr) << "the unturned corner is outside";
+    ExpectRect(square->GetComponent<RectTransform>()->screenRect(),
+               {200 - 70.7107f, 200 - 70.7107f, 141.4214f, 141.4214f}, "bounds of the diamond");
+}
+
 TEST_F(RectLayoutTest, ScaleBlendsWidthAndHeightRatiosInLogSpace) {
     struct Case {
         Vector2 screen;
