@@ -9,6 +9,8 @@
 #include "engine/store/SettingsStore.h"
 #include "game/race/Checkpoint.h"
 #include "game/race/LapRules.h"
+#include "game/race/OpponentControl.h"
+#include "game/race/PlayerControl.h"
 #include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RankManager.h"
@@ -231,9 +233,25 @@ void Statistics::FinishRace() {
         manager->DisableRacerInput(&gameObject());
 }
 
-void Statistics::AIMode() {}
+void Statistics::AIMode() {
+    PlayerControl* player = GetComponent<PlayerControl>();
+    if (!player) return;  // a racer without player input keeps its driver
+    player->SetEnabled(false);
+    if (OpponentControl* driver = GetComponent<OpponentControl>())
+        driver->SetEnabled(true);
+    else
+        gameObject().AddComponent<OpponentControl>();
+}
 
-void Statistics::PlayerMode() {}
+void Statistics::PlayerMode() {
+    OpponentControl* driver = GetComponent<OpponentControl>();
+    if (!driver) return;
+    driver->SetEnabled(false);
+    if (PlayerControl* player = GetComponent<PlayerControl>())
+        player->SetEnabled(true);
+    else
+        gameObject().AddComponent<PlayerControl>();
+}
 
 void Statistics::ShowRaceInfo(const std::string&, float) {}
 

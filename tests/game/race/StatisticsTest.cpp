@@ -2,6 +2,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "game/race/Checkpoint.h"
+#include "game/race/OpponentControl.h"
+#include "game/race/PlayerControl.h"
 
 namespace routetest {
 namespace {
@@ -208,6 +210,53 @@ TEST_F(StatisticsTest, ACountDownClockIsNoLapTime) {
     EXPECT_EQ(Stats(player).bestLapTime, "");
     EXPECT_FALSE(engine->store().HasKey("BestTimeRouteSquare"));
     EXPECT_FALSE(engine->store().HasKey("BestTimeFloatRouteSquare"));
+}
+
+TEST_F(StatisticsTest, DriverHandOverBetweenPlayerAndComputer) {
+    GameObject* player = Racer("Player", 0, true);
+    auto* input = player->AddComponent<PlayerControl>();
+    Frames(1);
+    Stats(player).AIMode();
+    EXPECT_FALSE(input->enabled());
+    OpponentControl* driver = player->GetComponent<OpponentControl>();
+    ASSERT_NE(driver, nullptr);  // added where missing
+    EXPECT_TRUE(driver->enabled());
+    Stats(player).PlayerMode();
+    EXPECT_TRUE(input->enabled());
+    EXPECT_FALSE(driver->enabled());
+    Stats(player).AIMode();
+    EXPECT_EQ(player->GetComponents<OpponentControl>().size(), 1u);
+    EXPECT_TRUE(driver->enabled());
+
+    // An opponent has no player input: handing it to the computer changes nothing,
+    // and without a computer driver the player mode leaves a racer alone.
+    GameObject* rival = Racer("Rival", 0);
+    auto* rivalDriver = rival->AddComponent<OpponentControl>();
+    GameObject* bare = Racer("Bare", 0);
+    Frames(1);
+    Stats(rival).AIMode();
+    EXPECT_TRUE(rivalDriver->enabled());
+    EXPECT_EQ(rival->GetComponent<PlayerControl>(), nullptr);
+    Stats(bare).PlayerMode();
+    EXPECT_EQ(bare->GetComponent<PlayerControl>(), nullptr);
+}
+
+TEST_F(StatisticsTest, AFinishedRacerGoesOnUnderComputerControlOrStops) {
+    GameObject* a = Racer("A", 0);
+    auto* inputA = a->AddComponent<PlayerControl>();
+    GameObject* b = Racer("B", 0);
+    auto* inputB = b->AddComponent<PlayerControl>();
+    Frames(1);
+    Stats(a).FinishRace();
+    EXPECT_TRUE(Stats(a).finishedRace);
+    EXPECT_FALSE(inputA->enabled());
+    ASSERT_NE(a->GetComponent<OpponentControl>(), nullptr);
+    EXPECT_TRUE(a->GetComponent<OpponentControl>()->enabled());
+
+    manager->continueAfterFinish = false;
+    Stats(b).FinishRace();
+    EXPECT_FALSE(inputB->enabled());
+    EXPECT_EQ(b->GetComponent<OpponentControl>(), nullptr);
 }
 
 // A racer heading against the route (target heading 90, racer 270) at a given speed.
