@@ -26,6 +26,8 @@ class Input {
     bool GetKey(std::string_view name) const { return held_.count(std::string(name)) > 0; }
     bool GetKeyDown(std::string_view name) const { return down_.count(std::string(name)) > 0; }
     bool GetKeyUp(std::string_view name) const { return up_.count(std::string(name)) > 0; }
+    /// True in a frame in which any key went down.
+    bool AnyKeyDown() const { return !down_.empty(); }
     /// The back key: Escape, and the phone back button mapped onto it.
     bool BackPressed() const { return GetKeyDown("Escape"); }
     float GetAxis(std::string_view name) const;

@@ -1,12 +1,18 @@
 #include "game/race/RaceTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/race/Brakezone.h"
 #include "game/race/Checkpoint.h"
 #include "game/race/DataLoader.h"
+#include "game/race/InputManager.h"
+#include "game/race/MobileControlManager.h"
+#include "game/race/OpponentControl.h"
+#include "game/race/PlayerControl.h"
 #include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RankManager.h"
 #include "game/race/Statistics.h"
+#include "game/race/UIButton.h"
 #include "game/race/WaypointCircuit.h"
 
 namespace game {
@@ -27,6 +33,12 @@ void RegisterRaceTypes() {
     // HUD and screens
 
     // Player input and opponents
+    r.Add<PlayerControl>("PlayerControl");
+    r.Add<InputManager>("InputManager");
+    r.Add<MobileControlManager>("MobileControlManager");
+    r.Add<UIButton>("UIButton");
+    r.Add<OpponentControl>("OpponentControl");
+    r.Add<Brakezone>("Brakezone");
 
     // Race extras (sound, cameras, name plates, replay)
 }

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/reflection/TypeBuilder.h"
+
+namespace game {
+
+/// A trigger volume on the track that caps the computer drivers' speed inside it.
+class Brakezone : public engine::Component {
+  public:
+    float targetSpeed = 50;
+
+    static void Describe(engine::TypeBuilder<Brakezone>& c);
+};
+
+}  // namespace game
