@@ -19,6 +19,11 @@ void ProgressTracker::Awake() {
 }
 
 void ProgressTracker::Start() {
+    // The statistics may have been added after the tracker.
+    if (!_statistics) {
+        _statistics = GetComponent<Statistics>();
+        if (_statistics) _statistics->target = target;
+    }
     if (target) target->SetName(gameObject().name() + " Progress Tracker");
     // Measured from where the racer stands, not from the origin: a first frame
     // from zero would read as a burst of speed and throw the target far ahead.

@@ -1,4 +1,5 @@
 #include "RouteFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "game/race/Checkpoint.h"
@@ -91,6 +92,25 @@ TEST_F(StatisticsTest, LapsFinalLapAndFinish) {
     EXPECT_TRUE(s.finishedRace);
     CrossFinish(racer);  // finished: ignored
     EXPECT_EQ(s.lap, 4);
+}
+
+// Through the physics: a craft of two colliders drives across the finish line.
+TEST_F(StatisticsTest, CrossingTheFinishLineTriggerCountsOneLap) {
+    GameObject* racer = Racer("Boat", 0, false, false);
+    racer->transform().SetPosition({-10, 0, 0});
+    auto* body = racer->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->velocity = {20, 0, 0};
+    for (float z : {-1.0f, 1.0f}) {
+        GameObject* hull = engine->scene().CreateObject("Hull", racer);
+        hull->transform().SetLocalPosition({0, 0, z});
+        hull->AddComponent<BoxCollider>();
+    }
+    Frames(1);
+    Stats(racer).passedAllNodes = true;
+    Run(1);
+    EXPECT_GT(racer->transform().position().x, 5);
+    EXPECT_EQ(Stats(racer).lap, 2);
 }
 
 TEST_F(StatisticsTest, TimeTrialLapsNeverFinish) {
