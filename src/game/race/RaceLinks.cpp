@@ -4,9 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "game/race/OpponentControl.h"
+#include "game/race/PlayerControl.h"
 
-// The HUD, drivers and extras are reached by their registered names, so the
-// race runs with whichever of them the build and the scene provide.
+// The drivers are called directly; the HUD and the extras are reached by
+// their registered names, so the race runs with whichever of them the build
+// and the scene provide.
 
 namespace game::RaceLinks {
 namespace {
@@ -84,17 +87,16 @@ void SetRewardText(engine::Engine& e, const std::string& currency, const std::st
 void ScreenFadeOut(engine::Engine& e, float speed) { Hud(e, "ScreenFadeOut", {speed}); }
 
 void SetOpponentDifficulty(engine::GameObject& racer, AiDifficulty difficulty) {
-    Call(OnObject(racer, "OpponentControl"), "SetDifficulty",
-         {static_cast<int32_t>(difficulty)});
+    if (auto* driver = racer.GetComponent<OpponentControl>()) driver->SetDifficulty(difficulty);
 }
 
 void SetDriversEnabled(engine::GameObject& racer, bool enabled) {
-    for (const char* type : {"PlayerControl", "OpponentControl"})
-        if (engine::Component* c = OnObject(racer, type)) c->SetEnabled(enabled);
+    if (auto* input = racer.GetComponent<PlayerControl>()) input->SetEnabled(enabled);
+    if (auto* driver = racer.GetComponent<OpponentControl>()) driver->SetEnabled(enabled);
 }
 
 bool HasOpponentDriver(const engine::GameObject& racer) {
-    return OnObject(racer, "OpponentControl") != nullptr;
+    return racer.GetComponent<OpponentControl>() != nullptr;
 }
 
 void SetExtraControllersControllable(engine::GameObject& racer, bool controllable) {
