@@ -46,6 +46,8 @@ float WrongwayTimer(float timer, bool againstRoute, float speed, float deltaTime
     return againstRoute && speed >= kWrongwaySpeed ? timer + deltaTime : 0.0f;
 }
 
-bool IsFlipped(float roll) { return roll > 80.0f && roll < 280.0f; }
+bool IsFlipped(float roll) {
+    return roll > 80.0f && roll < 280.0f;
+}
 
 }  // namespace game::LapRules

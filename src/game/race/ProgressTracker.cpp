@@ -46,8 +46,8 @@ void ProgressTracker::Update() {
     if (target) {
         target->transform().SetPosition(circuit->GetRoutePosition(
             progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed));
-        const RoutePoint ahead = circuit->GetRoutePoint(
-            progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed);
+        const RoutePoint ahead = circuit->GetRoutePoint(progressDistance + lookAheadForSpeedOffset +
+                                                        lookAheadForSpeedFactor * speed);
         target->transform().SetRotation(engine::Quaternion::LookRotation(ahead.direction));
     }
 

@@ -10,9 +10,13 @@
 
 namespace game {
 
-void RankManager::Awake() { instance = this; }
+void RankManager::Awake() {
+    instance = this;
+}
 
-void RankManager::Start() { InvokeRepeating("SetCarRank", 0.1f, 0.5f); }
+void RankManager::Start() {
+    InvokeRepeating("SetCarRank", 0.1f, 0.5f);
+}
 
 void RankManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
@@ -27,8 +31,9 @@ void RankManager::RefreshRacerCount() {
     for (Statistics* racer : racers) {
         ProgressTracker* tracker = racer->GetComponent<ProgressTracker>();
         if (!tracker) continue;
-        auto at = std::find_if(racerStats.begin(), racerStats.end(),
-                               [&](const engine::Ptr<ProgressTracker>& t) { return t.get() == tracker; });
+        auto at =
+            std::find_if(racerStats.begin(), racerStats.end(),
+                         [&](const engine::Ptr<ProgressTracker>& t) { return t.get() == tracker; });
         if (racer->knockedOut) {
             if (at != racerStats.end()) racerStats.erase(at);
         } else if (at == racerStats.end()) {
@@ -41,7 +46,8 @@ void RankManager::RefreshRacerCount() {
 }
 
 void RankManager::Update() {
-    const size_t active = std::min(static_cast<size_t>(std::max(currentRacers, 0)), racerStats.size());
+    const size_t active =
+        std::min(static_cast<size_t>(std::max(currentRacers, 0)), racerStats.size());
     // Each racer updates its own record, found by identity: records of racers
     // out of the race keep their last values wherever the order put them.
     for (size_t k = 0; k < active; ++k) {
@@ -66,7 +72,8 @@ void RankManager::Update() {
 void RankManager::SetCarRank() {
     const RaceManager* manager = RaceManager::instance;
     const bool drift = manager && manager->_raceType == RaceType::Drift;
-    const size_t count = std::min(static_cast<size_t>(std::max(currentRacers, 0)), racerRanks.size());
+    const size_t count =
+        std::min(static_cast<size_t>(std::max(currentRacers, 0)), racerRanks.size());
     for (size_t k = 0; k < count; ++k) {
         engine::GameObject* racer = racerRanks[k].racer;
         Statistics* stats = racer ? racer->GetComponent<Statistics>() : nullptr;
@@ -74,9 +81,9 @@ void RankManager::SetCarRank() {
         if (drift) {
             // The game has no drift scorer, so every racer scores 0 points.
             const float points = 0;
-            stats->rank = RouteRules::DriftRank(points, manager->goldDriftPoints,
-                                                manager->silverDriftPoints,
-                                                manager->bronzeDriftPoints);
+            stats->rank =
+                RouteRules::DriftRank(points, manager->goldDriftPoints, manager->silverDriftPoints,
+                                      manager->bronzeDriftPoints);
         } else {
             stats->rank = static_cast<int32_t>(k) + 1;
         }

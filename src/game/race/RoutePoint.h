@@ -9,9 +9,7 @@ struct RoutePoint {
     engine::Vector3 position;
     engine::Vector3 direction;
 
-    static void Describe(engine::TypeBuilder<RoutePoint>& c) {
-        c.FIELD(position).FIELD(direction);
-    }
+    static void Describe(engine::TypeBuilder<RoutePoint>& c) { c.FIELD(position).FIELD(direction); }
 };
 
 }  // namespace game

@@ -64,7 +64,9 @@ Lookup PositionAt(const std::vector<Vector3>& points, const std::vector<float>& 
     return r;
 }
 
-float RoundCompletion(float percent) { return engine::Mathf::Round(percent * 100.0f) / 100.0f; }
+float RoundCompletion(float percent) {
+    return engine::Mathf::Round(percent * 100.0f) / 100.0f;
+}
 
 float Completion(float progressDistance, float routeLength, int totalLaps) {
     const float raceLength = routeLength * static_cast<float>(totalLaps);
@@ -72,7 +74,9 @@ float Completion(float progressDistance, float routeLength, int totalLaps) {
     return RoundCompletion(progressDistance / raceLength * 100.0f);
 }
 
-bool WaypointNameLess(const std::string& a, const std::string& b) { return a < b; }
+bool WaypointNameLess(const std::string& a, const std::string& b) {
+    return a < b;
+}
 
 Ranker& RecordFor(std::vector<Ranker>& ranks, engine::GameObject* racer) {
     for (Ranker& r : ranks)

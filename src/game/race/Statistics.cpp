@@ -23,7 +23,9 @@ void RacerDetails::Describe(engine::TypeBuilder<RacerDetails>& c) {
     c.FIELD(racerName).FIELD(vehicleName);
 }
 
-bool Statistics::IsPlayer() const { return gameObject().CompareTag("Player"); }
+bool Statistics::IsPlayer() const {
+    return gameObject().CompareTag("Player");
+}
 
 void Statistics::Start() {
     RaceManager* manager = RaceManager::instance;
@@ -50,10 +52,9 @@ void Statistics::Start() {
     passedcheckpoints.assign(checkpoints.size(), false);
 
     lap = 1;
-    lapTimeCounter =
-        LapRules::InitialLapClock(manager->_raceType, manager->initialCheckpointTime,
-                                  manager->eliminationTime, manager->driftTimeLimit,
-                                  manager->timeLimit);
+    lapTimeCounter = LapRules::InitialLapClock(manager->_raceType, manager->initialCheckpointTime,
+                                               manager->eliminationTime, manager->driftTimeLimit,
+                                               manager->timeLimit);
     infiniteLaps = manager->_raceType == RaceType::TimeTrial;
 }
 
@@ -70,7 +71,8 @@ void Statistics::StepRouteNode() {
     if (currentNodeNumber < 0 || currentNodeNumber >= count) currentNodeNumber = 0;
     engine::GameObject* node = path[static_cast<size_t>(currentNodeNumber)];
     if (!node) return;
-    const engine::Vector3 local = target->transform().InverseTransformPoint(node->transform().position());
+    const engine::Vector3 local =
+        target->transform().InverseTransformPoint(node->transform().position());
     if (local.magnitude() > registerDistance) return;
     const int32_t reached = currentNodeNumber;
     passednodes[static_cast<size_t>(reached)] = true;
@@ -107,8 +109,8 @@ void Statistics::StepWrongway() {
         wrongwayTimer = 0;
         return;
     }
-    const bool against = LapRules::AgainstRoute(target->transform().eulerAngles().y,
-                                                transform().eulerAngles().y);
+    const bool against =
+        LapRules::AgainstRoute(target->transform().eulerAngles().y, transform().eulerAngles().y);
     const engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
     const float speed = body ? body->velocity.magnitude() : 0.0f;
     wrongwayTimer = LapRules::WrongwayTimer(wrongwayTimer, against, speed, time().deltaTime());

@@ -1,6 +1,6 @@
-#include "game/race/LapRules.h"
-
 #include <gtest/gtest.h>
+
+#include "game/race/LapRules.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ TEST(LapRules, LapEndsOfAThreeLapRace) {
         int lap;
         bool infinite, finalLap, finish;
     };
-    for (const Case& c : {Case{2, false, false, false}, Case{3, false, true, false},
-                          Case{4, false, false, true}, Case{3, true, false, false},
-                          Case{9, true, false, false}}) {
+    for (const Case& c :
+         {Case{2, false, false, false}, Case{3, false, true, false}, Case{4, false, false, true},
+          Case{3, true, false, false}, Case{9, true, false, false}}) {
         SCOPED_TRACE(c.lap);
         L::LapEnd e = L::AfterNewLap(c.lap, 3, c.infinite);
         EXPECT_EQ(e.finalLap, c.finalLap);

@@ -55,7 +55,8 @@ class RouteTest : public ::testing::Test {
     /// Puts a racer on the route at a distance, facing along it.
     void Place(GameObject* racer, float distance) {
         RoutePoint p = route->GetRoutePoint(distance);
-        racer->transform().SetPositionAndRotation(p.position, Quaternion::LookRotation(p.direction));
+        racer->transform().SetPositionAndRotation(p.position,
+                                                  Quaternion::LookRotation(p.direction));
     }
 
     static Statistics& Stats(GameObject* o) { return *o->GetComponent<Statistics>(); }

@@ -1,5 +1,3 @@
-#include "game/race/RouteRules.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
+#include "game/race/RouteRules.h"
 
 namespace {
 
