@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "app/GameOptions.h"
+#include "app/RaceOptions.h"
+#include "app/RaceRunner.h"
 #include "app/ScriptModules.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
@@ -17,8 +19,14 @@ constexpr const char* kFooter = R"(Commands:
                                run automation scripts headless, each file in a fresh game;
                                prints failed checks and "N passed, M failed"; exit status
                                0 all passed, 1 a check failed, 2 a script could not run
-  wakerace race ...            one race played by computer drivers (not built yet)
-Run "wakerace script --help" for the script options.)";
+  wakerace race [--level N] [--type circuit|checkpoints|knockout] [--laps L]
+               [--racers R] [--difficulty easy|medium|hard] [--craft 1|2|3]
+               [--seed S] [--window] [--time-limit SECONDS] [--progress]
+                               one race played by computer drivers (the player's craft
+                               included), headless unless --window; prints the results
+                               table and a "race:" line; exit status 0 results reached,
+                               1 time limit first, 2 bad arguments
+Run "wakerace script --help" or "wakerace race --help" for their options.)";
 
 constexpr int kMinWidth = 320, kMinHeight = 240, kMaxWidth = 7680, kMaxHeight = 4320;
 
@@ -102,7 +110,8 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
     CLI::App* script = app.add_subcommand("script", "Run automation scripts headless");
     AddScriptCommand(*script, p);
     CLI::App* race = app.add_subcommand("race", "One race played by computer drivers");
-    race->allow_extras();
+    RaceOptions raceOptions;
+    AddRaceOptions(*race, raceOptions);
     // Set after the subcommands, which would otherwise copy it into their own help.
     app.footer(kFooter);
     app.require_subcommand(0, 1);
@@ -122,9 +131,12 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
         return ScriptRunner(DefaultScriptRegistry(), p.script, out, err).Run(p.files);
     }
     if (*race) {
-        err << "wakerace race: the race runner is not built yet; scenario scripts run with "
-               "wakerace script FILE...\n";
-        return 2;
+        if (GameOptionsGiven(app)) {
+            err << "wakerace race: --build, --language, --platform, --fullscreen, --size and "
+                   "--headless do not apply; the race runs headless unless --window\n";
+            return 2;
+        }
+        return RunRace(raceOptions, out, err);
     }
     engine::Device::ParsePlatform(p.platform, p.game.platform);
     if (!p.size.empty()) SizeProblem(p.size, p.game.width, p.game.height);
@@ -142,7 +154,14 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
         run.screenshotAfter = after;
         run.screenshotFile = p.screenshot[1];
     }
-    return RunWindowed(p.game, run);
+    // Without a display (or with --headless) the demo race shows what the game does.
+    return RunWindowed(p.game, run, [&] {
+        RaceOptions demo;
+        demo.progress = true;
+        out << "Demo race: level " << demo.level << ", " << demo.racers << " racers, " << demo.laps
+            << " laps, " << demo.difficulty << " (wakerace race --help)\n";
+        return RunRace(demo, out, err);
+    });
 }
 
 }  // namespace app

@@ -79,6 +79,7 @@ int Loop(engine::Engine& e, engine::Renderer& r, const WindowedRun& run) {
     engine::FramePacer pacer(60);
     bool quit = false;
     float dt = 1.0f / 60;
+    double closeAt = -1;
     while (!quit && !e.device().quitRequested()) {
         for (SDL_Event ev; SDL_PollEvent(&ev);) {
             quit = input.Handle(ev) || quit;
@@ -90,6 +91,9 @@ int Loop(engine::Engine& e, engine::Renderer& r, const WindowedRun& run) {
         }
         input.Update(dt);
         e.Step(dt);
+        if (closeAt < 0 && run.afterFrame && !run.afterFrame(e))
+            closeAt = e.time().unscaledTime() + run.lingerSeconds;
+        if (closeAt >= 0 && e.time().unscaledTime() >= closeAt) return 0;
         if (run.screenshotAfter >= 0 && e.time().unscaledTime() >= run.screenshotAfter) {
             std::string error;
             if (!r.Screenshot(run.screenshotFile, error)) {
@@ -122,8 +126,12 @@ int RunWindowed(const GameOptions& options, const WindowedRun& run,
     engine::Renderer* renderer = engine::AddWindowRenderer(*e, w, error);
     if (!renderer) return WithoutDisplay("cannot open a window (" + error + ").", noDisplay);
     AttachSound(*e);
-    if (!e->LoadScene(0)) return 1;
-    e->ApplyPendingSceneLoad();
+    if (run.setUp) {
+        if (!run.setUp(*e)) return 2;
+    } else {
+        if (!e->LoadScene(0)) return 1;
+        e->ApplyPendingSceneLoad();
+    }
     return Loop(*e, *renderer, run);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+/// One race as `wakerace race` runs it: what the menu would have stored, and how to run.
+struct RaceOptions {
+    int level = 1;                      // build index of the level, 1 to 12
+    std::string type = "circuit";       // circuit, checkpoints or knockout
+    int laps = 3;                       // 1 to 5, as the menu offers
+    int racers = 5;                     // 1 to 5, the player included
+    std::string difficulty = "medium";  // easy, medium or hard
+    int craft = 1;                      // the garage's craft 1 to 3
+    uint32_t seed = 1;
+    bool window = false;
+    float timeLimit = 900;  // simulated seconds before the run gives up
+    bool progress = false;  // a line on each new lap of the player
+
+    /// The stored "RaceTypeDb" of `type` (0 circuit, 1 checkpoints, 2 knockout).
+    int RaceTypeDb() const;
+    /// The stored "DifficultyDb" of `difficulty` (0 easy, 1 medium, 2 hard).
+    int DifficultyDb() const;
+};
+
+/// The race subcommand's options, each checked against the range the menu allows.
+void AddRaceOptions(CLI::App& race, RaceOptions& options);
+
+}  // namespace app

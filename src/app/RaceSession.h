@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/RaceOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+/// One racer's line of the results table.
+struct RaceResult {
+    int position = 0;
+    std::string name;
+    std::string craft;
+    std::string bestLap;
+    std::string totalTime;
+    bool finished = false;
+    bool knockedOut = false;
+};
+
+/// Drives one race for `wakerace race`: stores the set-up as the menu would, loads the
+/// level, hands the player's craft to a computer driver at GO and tells when the
+/// results are up. The same for a headless run and a window.
+class RaceSession {
+  public:
+    /// The garage's craft resource names, in its order (craft 1 to 3).
+    static const std::vector<std::string>& CraftNames();
+
+    explicit RaceSession(RaceOptions options) : options_(std::move(options)) {}
+
+    /// Writes the race configuration into the engine's store and asks for the level.
+    bool Prepare(engine::Engine& engine, std::ostream& err);
+    /// Call after each frame; false once the race has shown its results or gave up.
+    bool AfterFrame(engine::Engine& engine, std::ostream& progress);
+
+    bool reachedResults() const { return reachedResults_; }
+    bool timedOut() const { return timedOut_; }
+    double simulatedSeconds() const { return simulated_; }
+    const std::vector<RaceResult>& results() const { return results_; }
+
+    /// The results table, one line a racer, best first.
+    void PrintTable(std::ostream& out) const;
+    /// A hash of the final poses, ranks and clocks of every racer (determinism checks).
+    uint64_t finalStateHash() const { return hash_; }
+
+  private:
+    void HandOverPlayer(engine::Engine& engine);
+    void Collect(engine::Engine& engine);
+    void ReportLap(engine::Engine& engine, std::ostream& progress);
+
+    RaceOptions options_;
+    bool handedOver_ = false;
+    bool reachedResults_ = false;
+    bool timedOut_ = false;
+    bool loadedOnce_ = false;
+    int reportedLap_ = 0;
+    double simulated_ = 0;
+    std::vector<RaceResult> results_;
+    uint64_t hash_ = 0;
+};
+
+}  // namespace app
