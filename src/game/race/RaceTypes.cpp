@@ -10,6 +10,7 @@
 #include "game/race/PlayerControl.h"
 #include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceUI.h"
 #include "game/race/RankManager.h"
 #include "game/race/Statistics.h"
 #include "game/race/UIButton.h"
@@ -31,6 +32,7 @@ void RegisterRaceTypes() {
     r.Add<RankManager>("RankManager");
 
     // HUD and screens
+    r.Add<RaceUI>("RaceUI");
 
     // Player input and opponents
     r.Add<PlayerControl>("PlayerControl");
