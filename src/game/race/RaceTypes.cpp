@@ -2,16 +2,22 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/race/Brakezone.h"
+#include "game/race/CameraManager.h"
 #include "game/race/Checkpoint.h"
 #include "game/race/DataLoader.h"
+#include "game/race/EngineSound.h"
 #include "game/race/InputManager.h"
 #include "game/race/MobileControlManager.h"
 #include "game/race/OpponentControl.h"
 #include "game/race/PlayerControl.h"
 #include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RacerName.h"
+#include "game/race/RacerPointer.h"
 #include "game/race/RaceUI.h"
 #include "game/race/RankManager.h"
+#include "game/race/ReplayManager.h"
+#include "game/race/SoundManager.h"
 #include "game/race/Statistics.h"
 #include "game/race/UIButton.h"
 #include "game/race/WaypointCircuit.h"
@@ -43,6 +49,12 @@ void RegisterRaceTypes() {
     r.Add<Brakezone>("Brakezone");
 
     // Race extras (sound, cameras, name plates, replay)
+    r.Add<SoundManager>("SoundManager");
+    r.Add<EngineSound>("EngineSound");
+    r.Add<CameraManager>("CameraManager");
+    r.Add<RacerName>("RacerName");
+    r.Add<RacerPointer>("RacerPointer");
+    r.Add<ReplayManager>("ReplayManager");
 }
 
 }  // namespace game

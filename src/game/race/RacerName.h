@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflection/TypeBuilder.h"
+
+namespace engine {
+class TextMesh;
+}
+
+namespace game {
+
+/// A floating name plate over a racer: shows the racer's name, follows it
+/// after every frame's movement, turns to the camera, and removes itself
+/// once the racer is gone.
+class RacerName : public engine::Component {
+  public:
+    engine::Ptr<engine::GameObject> target;
+    engine::Vector3 offset{0, 2.5f, 0};
+    bool faceCamera = true;
+    /// The text it writes; found on this object or below it when left empty.
+    engine::Ptr<engine::TextMesh> label;
+
+    void LateUpdate() override;
+
+    /// Takes the target's name from its statistics and moves to it.
+    void Initialize();
+
+    static void Describe(engine::TypeBuilder<RacerName>& c);
+
+  private:
+    bool hadTarget_ = false;
+};
+
+}  // namespace game
