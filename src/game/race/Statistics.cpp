@@ -13,7 +13,9 @@
 #include "game/race/PlayerControl.h"
 #include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceUI.h"
 #include "game/race/RankManager.h"
+#include "game/race/SoundManager.h"
 #include "game/state/StoreKeys.h"
 #include "kit/VehicleController.h"
 
@@ -255,9 +257,17 @@ void Statistics::PlayerMode() {
         gameObject().AddComponent<PlayerControl>();
 }
 
-void Statistics::ShowRaceInfo(const std::string&, float) {}
+void Statistics::ShowRaceInfo(const std::string& info, float seconds) {
+    RaceUI* hud = RaceUI::instance;
+    if (!hud) return;
+    hud->StartRoutine(hud->RaceInfo(info, seconds, engine::Color::white()));
+}
 
-void Statistics::PlayCheckpointSound(bool) {}
+void Statistics::PlayCheckpointSound(bool speedTrap) {
+    SoundManager* sound = SoundManager::instance;
+    if (!sound) return;
+    sound->PlayDefaultSound(speedTrap ? sound->speedTrapSound : sound->checkpointSound);
+}
 
 void Statistics::Describe(engine::TypeBuilder<Statistics>& c) {
     c.FIELD(racerDetails)

@@ -2,9 +2,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
 #include "game/race/Checkpoint.h"
 #include "game/race/OpponentControl.h"
 #include "game/race/PlayerControl.h"
+#include "game/race/RaceUI.h"
 
 namespace routetest {
 namespace {
@@ -16,6 +18,23 @@ class StatisticsTest : public RouteTest {
         manager->raceStarted = true;
     }
     float& LapClock(GameObject* racer) { return Field<float>(Stats(racer), "lapTimeCounter"); }
+    /// A HUD whose race info label the messages go to (its own updates off).
+    Text* Hud() {
+        GameObject* o = engine->scene().CreateObject("Hud");
+        auto* hud = o->AddComponent<RaceUI>();
+        hud->SetEnabled(false);
+        hud->racingUI.raceInfo = engine->scene().CreateObject("RaceInfo", o)->AddComponent<Text>();
+        return hud->racingUI.raceInfo;
+    }
+    /// The message is showing or waiting behind the one that is.
+    static bool Announced(const std::string& message) {
+        RaceUI* hud = RaceUI::instance;
+        if (!hud || !hud->racingUI.raceInfo) return false;
+        if (hud->racingUI.raceInfo->text == message) return true;
+        for (const std::string& q : hud->queuedRaceInfos())
+            if (q == message) return true;
+        return false;
+    }
     /// Crosses the finish line as if the lap had been driven.
     void CrossFinish(GameObject* racer, bool lapDriven = true) {
         Stats(racer).passedAllNodes = lapDriven;
@@ -65,6 +84,7 @@ TEST_F(StatisticsTest, RouteNodesAreReachedInOrderThroughTheProgressTarget) {
 }
 
 TEST_F(StatisticsTest, LapsFinalLapAndFinish) {
+    Hud();
     GameObject* racer = Racer("Player", 0, true);
     Statistics& s = Stats(racer);
     Frames(1);
@@ -84,8 +104,10 @@ TEST_F(StatisticsTest, LapsFinalLapAndFinish) {
     s.OnTriggerEnter(TriggerOf("FinishLine"));
     EXPECT_EQ(s.lap, 2);
 
+    EXPECT_FALSE(Announced("Final Lap!"));
     CrossFinish(racer);
     EXPECT_EQ(s.lap, 3);
+    EXPECT_TRUE(Announced("Final Lap!"));
     EXPECT_FALSE(s.finishedRace);
     CrossFinish(racer);
     EXPECT_EQ(s.lap, 4);
@@ -146,6 +168,27 @@ TEST_F(StatisticsTest, TimeCheckpointCountsOncePerLapAndTheCountDownCarriesOver)
     EXPECT_FLOAT_EQ(s.lapClock(), 24);
 }
 
+TEST_F(StatisticsTest, MessagesGoToThePlayerOnlyAndOnlyWhenWanted) {
+    manager->_raceType = RaceType::Checkpoints;
+    manager->timerType = TimerType::CountDown;
+    Text* label = Hud();
+    GameObject* rival = Racer("Rival", 0);
+    GameObject* player = Racer("Player", 0, true);
+    Frames(1);
+    Stats(rival).OnTriggerEnter(TriggerOf("Checkpoints/CP1"));
+    EXPECT_EQ(label->text, "");
+    Stats(player).OnTriggerEnter(TriggerOf("Checkpoints/CP1"));
+    EXPECT_EQ(label->text, "+ 00:10:00");
+
+    manager->showRaceInfoMessages = false;
+    Run(3);  // the message fades out
+    ASSERT_EQ(label->text, "");
+    CrossFinish(player);
+    Stats(player).OnTriggerEnter(TriggerOf("Checkpoints/CP1"));
+    EXPECT_EQ(label->text, "");
+    EXPECT_EQ(Stats(player).checkpoint, 2);
+}
+
 TEST_F(StatisticsTest, CheckpointClockRunningOutKnocksTheRacerOut) {
     manager->_raceType = RaceType::Checkpoints;
     manager->timerType = TimerType::CountDown;
@@ -188,6 +231,7 @@ TEST_F(StatisticsTest, SpeedTrapAddsTheCraftsSpeedInSpeedTrapRacesOnly) {
 }
 
 TEST_F(StatisticsTest, BestLapAndTheStoredRecordOfTheScene) {
+    Hud();
     GameObject* player = Racer("Player", 0, true);
     GameObject* rival = Racer("Rival", 0);
     Frames(1);
@@ -200,6 +244,7 @@ TEST_F(StatisticsTest, BestLapAndTheStoredRecordOfTheScene) {
     EXPECT_EQ(Stats(player).prevLapTime, Stats(player).currentLapTime);
     EXPECT_EQ(store.GetString("BestTimeRouteSquare"), "01:35:50");
     EXPECT_FLOAT_EQ(store.GetFloat("BestTimeFloatRouteSquare"), 95.5f);
+    EXPECT_TRUE(Announced("New best time!"));
 
     LapClock(player) = 99;  // slower: nothing changes
     CrossFinish(player);
