@@ -1,26 +1,23 @@
 #include "game/race/RaceLinks.h"
 
-#include <initializer_list>
-
 #include "engine/core/Engine.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "game/race/CameraManager.h"
 #include "game/race/OpponentControl.h"
 #include "game/race/PlayerControl.h"
-
-// The drivers are called directly; the HUD and the extras are reached by
-// their registered names, so the race runs with whichever of them the build
-// and the scene provide.
+#include "game/race/RaceUI.h"
+#include "game/race/RacerName.h"
+#include "game/race/RacerPointer.h"
+#include "game/race/ReplayManager.h"
 
 namespace game::RaceLinks {
 namespace {
 
+// The car and motorbike controllers and the special race extras are not part
+// of this build: they are reached by their registered names, so they take
+// part as soon as they are built and are skipped until then.
 const engine::TypeInfo* TypeNamed(std::string_view name) {
     return engine::TypeRegistry::Global().Find(name);
-}
-
-engine::Component* FirstInScene(engine::Engine& e, std::string_view typeName) {
-    const engine::TypeInfo* type = TypeNamed(typeName);
-    return type ? e.scene().FindComponent(*type) : nullptr;
 }
 
 engine::Component* OnObject(const engine::GameObject& o, std::string_view typeName) {
@@ -28,63 +25,51 @@ engine::Component* OnObject(const engine::GameObject& o, std::string_view typeNa
     return type ? o.GetComponent(*type) : nullptr;
 }
 
-engine::Value Call(engine::Component* c, std::string_view method,
-                   std::initializer_list<engine::Value> args = {}) {
-    if (!c || !c->typeInfo()) return {};
-    const engine::MethodInfo* m = c->typeInfo()->FindMethod(method);
-    if (!m) return {};
-    std::vector<engine::Value> list(args);
-    return m->call(*c, list);
-}
-
-engine::Slot FieldOf(engine::Component* c, std::string_view field) {
-    if (!c || !c->typeInfo()) return {};
-    const engine::FieldInfo* f = c->typeInfo()->FindField(field);
-    if (!f) return {};
-    return {f->locate(c->typeInfo()->self(c)), f->type};
-}
-
 void SetBoolField(engine::Component* c, std::string_view field, bool value) {
-    engine::Slot s = FieldOf(c, field);
-    if (s && s.type->kind == engine::Kind::Bool) *static_cast<bool*>(s.ptr) = value;
+    if (!c || !c->typeInfo()) return;
+    const engine::FieldInfo* f = c->typeInfo()->FindField(field);
+    if (f && f->type->kind == engine::Kind::Bool)
+        *static_cast<bool*>(f->locate(c->typeInfo()->self(c))) = value;
 }
 
-void SetObjectField(engine::Component* c, std::string_view field, engine::GameObject* o) {
-    engine::Slot s = FieldOf(c, field);
-    if (!s) return;
-    if (s.type->kind == engine::Kind::ObjectRef) s.type->setObject(s.ptr, o);
+RaceUI* Hud() { return RaceUI::instance; }
+SoundManager* Sound() { return SoundManager::instance; }
+CameraManager* Cameras() { return CameraManager::instance; }
+ReplayManager* Recorder(const engine::GameObject& manager) {
+    return manager.GetComponent<ReplayManager>();
 }
-
-void Hud(engine::Engine& e, std::string_view method, std::initializer_list<engine::Value> args) {
-    Call(FirstInScene(e, "RaceUI"), method, args);
-}
-
-engine::Component* Sound(engine::Engine& e) { return FirstInScene(e, "SoundManager"); }
-engine::Component* Cameras(engine::Engine& e) { return FirstInScene(e, "CameraManager"); }
-engine::Component* Recorder(const engine::GameObject& o) { return OnObject(o, "ReplayManager"); }
 
 }  // namespace
 
-void RefreshInRaceStandings(engine::Engine& e) { Hud(e, "RefreshInRaceStandings", {}); }
-void SetCountDownText(engine::Engine& e, const std::string& text) {
-    Hud(e, "SetCountDownText", {text});
+void RefreshInRaceStandings(engine::Engine&) {
+    if (RaceUI* hud = Hud()) hud->RefreshInRaceStandings();
 }
-void ShowRaceInfo(engine::Engine& e, const std::string& info, float seconds, engine::Color colour) {
-    Hud(e, "ShowRaceInfo", {info, seconds, colour});
+void SetCountDownText(engine::Engine&, const std::string& text) {
+    if (RaceUI* hud = Hud()) hud->SetCountDownText(text);
 }
-void UpdateUIPanels(engine::Engine& e) { Hud(e, "UpdateUIPanels", {}); }
-void DisableRacePanelChildren(engine::Engine& e) { Hud(e, "DisableRacePanelChildren", {}); }
-void SetFinishedText(engine::Engine& e, const std::string& word) {
-    Hud(e, "SetFinishedText", {word});
+void ShowRaceInfo(engine::Engine&, const std::string& info, float seconds, engine::Color colour) {
+    if (RaceUI* hud = Hud()) hud->ShowRaceInfo(info, seconds, colour);
 }
-void SetFailRace(engine::Engine& e, const std::string& title, const std::string& reason) {
-    Hud(e, "SetFailRace", {title, reason});
+void UpdateUIPanels(engine::Engine&) {
+    if (RaceUI* hud = Hud()) hud->UpdateUIPanels();
 }
-void SetRewardText(engine::Engine& e, const std::string& currency, const std::string& vehicle,
+void DisableRacePanelChildren(engine::Engine&) {
+    if (RaceUI* hud = Hud()) hud->DisableRacePanelChildren();
+}
+void SetFinishedText(engine::Engine&, const std::string& word) {
+    if (RaceUI* hud = Hud()) hud->SetFinishedText(word);
+}
+void SetFailRace(engine::Engine&, const std::string& title, const std::string& reason) {
+    if (RaceUI* hud = Hud()) hud->SetFailRace(title, reason);
+}
+void SetRewardText(engine::Engine&, const std::string& currency, const std::string& vehicle,
                    const std::string& track) {
-    Hud(e, "SetRewardText", {currency, vehicle, track});
+    if (RaceUI* hud = Hud()) hud->SetRewardText(currency, vehicle, track);
 }
-void ScreenFadeOut(engine::Engine& e, float speed) { Hud(e, "ScreenFadeOut", {speed}); }
+void ScreenFadeOut(engine::Engine&, float speed) {
+    if (RaceUI* hud = Hud(); hud && hud->gameObject().activeInHierarchy())
+        hud->StartRoutine(hud->ScreenFadeOut(speed));
+}
 
 void SetOpponentDifficulty(engine::GameObject& racer, AiDifficulty difficulty) {
     if (auto* driver = racer.GetComponent<OpponentControl>()) driver->SetDifficulty(difficulty);
@@ -104,48 +89,65 @@ void SetExtraControllersControllable(engine::GameObject& racer, bool controllabl
         SetBoolField(OnObject(racer, type), "controllable", controllable);
 }
 
-std::optional<MusicStart> GetMusicStart(engine::Engine& e) {
-    engine::Slot s = FieldOf(Sound(e), "musicStart");
-    if (!s || s.type->kind != engine::Kind::Enum) return std::nullopt;
-    return static_cast<MusicStart>(s.type->getEnum(s.ptr));
+std::optional<MusicStart> GetMusicStart(engine::Engine&) {
+    if (SoundManager* sound = Sound()) return sound->musicStart;
+    return std::nullopt;
 }
-void SetMusicStart(engine::Engine& e, MusicStart start) {
-    engine::Slot s = FieldOf(Sound(e), "musicStart");
-    if (s && s.type->kind == engine::Kind::Enum) s.type->setEnum(s.ptr, static_cast<int>(start));
+void SetMusicStart(engine::Engine&, MusicStart start) {
+    if (SoundManager* sound = Sound()) sound->musicStart = start;
 }
-void StartMusic(engine::Engine& e) { Call(Sound(e), "StartMusic"); }
-void PlayCountdownSound(engine::Engine& e) { Call(Sound(e), "PlayCountdownSound"); }
-void PlayStartSound(engine::Engine& e) { Call(Sound(e), "PlayStartSound"); }
-void SetVolume(engine::Engine& e) { Call(Sound(e), "SetVolume"); }
+void StartMusic(engine::Engine&) {
+    if (SoundManager* sound = Sound()) sound->StartMusic();
+}
+void PlayCountdownSound(engine::Engine&) {
+    if (SoundManager* sound = Sound()) sound->PlayDefaultSound(sound->countdownSound);
+}
+void PlayStartSound(engine::Engine&) {
+    if (SoundManager* sound = Sound()) sound->PlayDefaultSound(sound->startSound);
+}
+void SetVolume(engine::Engine&) {
+    if (SoundManager* sound = Sound()) sound->SetVolume();
+}
 
-void ActivatePlayerCamera(engine::Engine& e) { Call(Cameras(e), "ActivatePlayerCamera"); }
-void ActivateStartingGridCamera(engine::Engine& e) {
-    Call(Cameras(e), "ActivateStartingGridCamera");
+void ActivatePlayerCamera(engine::Engine&) {
+    if (CameraManager* cameras = Cameras()) cameras->ActivatePlayerCamera();
 }
-void ActivateCinematicCamera(engine::Engine& e) { Call(Cameras(e), "ActivateCinematicCamera"); }
+void ActivateStartingGridCamera(engine::Engine&) {
+    if (CameraManager* cameras = Cameras()) cameras->ActivateStartingGridCamera();
+}
+void ActivateCinematicCamera(engine::Engine&) {
+    if (CameraManager* cameras = Cameras()) cameras->ActivateCinematicCamera();
+}
 
 bool HasReplayRecorder(const engine::GameObject& manager) { return Recorder(manager) != nullptr; }
-void StartRecording(engine::GameObject& manager, const std::vector<engine::GameObject*>&) {
-    Call(Recorder(manager), "GetRacersAndStartRecording");
+void StartRecording(engine::GameObject& manager, const std::vector<engine::GameObject*>& racers) {
+    if (ReplayManager* replay = Recorder(manager)) replay->GetRacersAndStartRecording(racers);
 }
-void StopRecording(engine::GameObject& manager) { Call(Recorder(manager), "StopRecording"); }
+void StopRecording(engine::GameObject& manager) {
+    if (ReplayManager* replay = Recorder(manager)) replay->StopRecording();
+}
 bool HasRecordedFrames(const engine::GameObject& manager) {
-    engine::Value v = Call(Recorder(manager), "HasRecordedFrames");
-    const bool* b = std::get_if<bool>(&v);
-    return b && *b;
+    ReplayManager* replay = Recorder(manager);
+    return replay && replay->HasRecordedFrames();
 }
 std::vector<engine::GameObject*> StartPlayback(engine::GameObject& manager) {
-    Call(Recorder(manager), "StartPlayback");
-    return {};
+    std::vector<engine::GameObject*> racers;
+    ReplayManager* replay = Recorder(manager);
+    if (!replay) return racers;
+    replay->StartPlayback();
+    for (int32_t i = 0; i < replay->RecordedRacerCount(); ++i)
+        if (engine::GameObject* racer = replay->RecordedRacer(i)) racers.push_back(racer);
+    return racers;
 }
 
 void SetNameLabelTarget(engine::GameObject& label, engine::GameObject& racer) {
-    engine::Component* c = OnObject(label, "RacerName");
-    SetObjectField(c, "target", &racer);
-    Call(c, "Initialize");
+    if (auto* name = label.GetComponent<RacerName>()) {
+        name->target = &racer;
+        name->Initialize();
+    }
 }
 void SetPointerTarget(engine::GameObject& pointer, engine::GameObject& racer) {
-    SetObjectField(OnObject(pointer, "RacerPointer"), "target", &racer);
+    if (auto* marker = pointer.GetComponent<RacerPointer>()) marker->target = &racer;
 }
 
 void AddExtra(engine::GameObject& craft, std::string_view typeName, bool onlyIfAbsent) {

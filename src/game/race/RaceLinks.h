@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "game/race/RaceEnums.h"
+#include "game/race/SoundManager.h"
 
 namespace engine {
 class Component;
@@ -14,12 +15,10 @@ class GameObject;
 }  // namespace engine
 
 /// The race manager's calls into the HUD, the drivers and the race extras.
-/// Each does nothing when the component it needs is not in the scene (or not
-/// built at all), so a scene without a sound player or replay still races.
+/// Each does nothing when the component it needs is not in the scene (or, for
+/// the other wheeled controllers and the special race extras, not built at
+/// all), so a scene without a sound player or replay still races.
 namespace game::RaceLinks {
-
-/// When the race sound player starts the music.
-enum class MusicStart { Immediate = 0, BeforeCountdown = 1, AfterCountdown = 2 };
 
 // The race HUD (the scene's RaceUI).
 void RefreshInRaceStandings(engine::Engine& e);

@@ -90,8 +90,8 @@ void RaceManager::ApplyRaceConfiguration() {
     eliminationCounter = setup.eliminationCounter;
     if (effects.checkpointsShown && CheckPointsObj) CheckPointsObj->SetActive(*effects.checkpointsShown);
     if (effects.musicAfterCountdown &&
-        RaceLinks::GetMusicStart(engine()) == RaceLinks::MusicStart::BeforeCountdown)
-        RaceLinks::SetMusicStart(engine(), RaceLinks::MusicStart::AfterCountdown);
+        RaceLinks::GetMusicStart(engine()) == MusicStart::BeforeCountdown)
+        RaceLinks::SetMusicStart(engine(), MusicStart::AfterCountdown);
 }
 
 void RaceManager::ConfigureRouteNodes() {

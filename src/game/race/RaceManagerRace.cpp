@@ -37,7 +37,7 @@ engine::Routine RaceManager::Countdown(float delay) {
     if (_raceType == RaceType::TimeTrial) co_return;
     SwitchRaceState(RaceState::Racing);
     RaceLinks::ActivatePlayerCamera(engine());
-    if (RaceLinks::GetMusicStart(engine()) == RaceLinks::MusicStart::BeforeCountdown)
+    if (RaceLinks::GetMusicStart(engine()) == MusicStart::BeforeCountdown)
         RaceLinks::StartMusic(engine());
     co_await engine::WaitSeconds{delay};
     startCountdown = true;
@@ -78,7 +78,7 @@ void RaceManager::StartRace() {
     }
     if (enableReplay && RaceLinks::HasReplayRecorder(gameObject()))
         RaceLinks::StartRecording(gameObject(), racers);
-    if (RaceLinks::GetMusicStart(engine()) == RaceLinks::MusicStart::AfterCountdown)
+    if (RaceLinks::GetMusicStart(engine()) == MusicStart::AfterCountdown)
         RaceLinks::StartMusic(engine());
     if (!CarControllerScript) CarControllerScript = FindPlayerController();
     if (CarControllerScript) CarControllerScript->raceStarted = true;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <string>
@@ -498,6 +499,34 @@ TEST_F(RaceManagerTest, PreferencesWithoutADataLoaderWarnAndKeepTheScene) {
     Begin();
     EXPECT_TRUE(LogHas("Add a DataLoader component to your scene to load race preferences!"));
     EXPECT_NE(Player(), nullptr);
+}
+
+}  // namespace
+}  // namespace racemanagertest
+
+namespace racemanagertest {
+namespace {
+
+TEST(RaceManagerNames, AMissingNameResourceIsLoggedAndLeavesTheListEmpty) {
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / "wakerace_race_manager_no_assets";
+    std::filesystem::create_directories(empty);
+    EngineOptions o;
+    o.assetsDir = empty;
+    o.build = "";
+    auto engine = app::CreateGameEngine(o);
+    GameObject* race = engine->scene().CreateObject("Race");
+    race->SetActive(false);
+    auto* manager = race->AddComponent<RaceManager>();
+    manager->LoadRacerNames();
+    int logged = 0;
+    for (auto& l : engine->log().lines())
+        logged += l.text ==
+                  "Names not found! Please add a .txt file named 'RacerNames' with a list of "
+                  "names to /Resources folder.";
+    EXPECT_EQ(logged, 1);
+    EXPECT_TRUE(manager->opponentNamesList.empty());
+    EXPECT_EQ(manager->opponentNames, nullptr);
 }
 
 }  // namespace
