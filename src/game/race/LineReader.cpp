@@ -13,6 +13,8 @@ bool LineReader::ReadLine(const std::string& text, std::string& line) {
     return true;
 }
 
-void LineReader::Describe(engine::TypeBuilder<LineReader>& c) { c.FIELD(position); }
+void LineReader::Describe(engine::TypeBuilder<LineReader>& c) {
+    c.FIELD(position);
+}
 
 }  // namespace game

@@ -9,8 +9,8 @@
 namespace game {
 
 void PlayerData::AddCurrency(engine::SettingsStore& store, int32_t amount) {
-    const int32_t held = store.HasKey(StoreKeys::Currency) ? store.GetInt(StoreKeys::Currency)
-                                                           : currency;
+    const int32_t held =
+        store.HasKey(StoreKeys::Currency) ? store.GetInt(StoreKeys::Currency) : currency;
     currency = RaceRules::AddSaturated(held, amount);
     SaveCurrency(store);
 }

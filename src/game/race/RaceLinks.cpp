@@ -32,9 +32,15 @@ void SetBoolField(engine::Component* c, std::string_view field, bool value) {
         *static_cast<bool*>(f->locate(c->typeInfo()->self(c))) = value;
 }
 
-RaceUI* Hud() { return RaceUI::instance; }
-SoundManager* Sound() { return SoundManager::instance; }
-CameraManager* Cameras() { return CameraManager::instance; }
+RaceUI* Hud() {
+    return RaceUI::instance;
+}
+SoundManager* Sound() {
+    return SoundManager::instance;
+}
+CameraManager* Cameras() {
+    return CameraManager::instance;
+}
 ReplayManager* Recorder(const engine::GameObject& manager) {
     return manager.GetComponent<ReplayManager>();
 }
@@ -119,7 +125,9 @@ void ActivateCinematicCamera(engine::Engine&) {
     if (CameraManager* cameras = Cameras()) cameras->ActivateCinematicCamera();
 }
 
-bool HasReplayRecorder(const engine::GameObject& manager) { return Recorder(manager) != nullptr; }
+bool HasReplayRecorder(const engine::GameObject& manager) {
+    return Recorder(manager) != nullptr;
+}
 void StartRecording(engine::GameObject& manager, const std::vector<engine::GameObject*>& racers) {
     if (ReplayManager* replay = Recorder(manager)) replay->GetRacersAndStartRecording(racers);
 }

@@ -76,9 +76,9 @@ void RaceManager::OnDestroy() {
 }
 
 void RaceManager::ApplyRaceConfiguration() {
-    RaceRules::RaceSetup setup{_raceType,        timerType,       totalLaps,
-                               totalRacers,      enableReplay,    showStartingGrid,
-                               eliminationTime,  eliminationCounter, timeLimit};
+    RaceRules::RaceSetup setup{_raceType,       timerType,          totalLaps,
+                               totalRacers,     enableReplay,       showStartingGrid,
+                               eliminationTime, eliminationCounter, timeLimit};
     const RaceRules::RaceSetupEffects effects =
         RaceRules::ApplyStoredRaceType(store().GetInt(StoreKeys::RaceTypeDb), setup);
     _raceType = setup.raceType;
@@ -88,7 +88,8 @@ void RaceManager::ApplyRaceConfiguration() {
     enableReplay = setup.enableReplay;
     showStartingGrid = setup.showStartingGrid;
     eliminationCounter = setup.eliminationCounter;
-    if (effects.checkpointsShown && CheckPointsObj) CheckPointsObj->SetActive(*effects.checkpointsShown);
+    if (effects.checkpointsShown && CheckPointsObj)
+        CheckPointsObj->SetActive(*effects.checkpointsShown);
     if (effects.musicAfterCountdown &&
         RaceLinks::GetMusicStart(engine()) == MusicStart::BeforeCountdown)
         RaceLinks::SetMusicStart(engine(), MusicStart::AfterCountdown);
@@ -101,7 +102,8 @@ void RaceManager::ConfigureRouteNodes() {
         const engine::Vector3 ahead =
             nodes[(i + 1) % nodes.size()]->transform().position() - node.position();
         // Two nodes on one spot have no direction between them: keep the node's own.
-        if (ahead.sqrMagnitude() > 1e-12f) node.SetRotation(engine::Quaternion::LookRotation(ahead));
+        if (ahead.sqrMagnitude() > 1e-12f)
+            node.SetRotation(engine::Quaternion::LookRotation(ahead));
     }
     if (pathContainer)
         if (auto* route = pathContainer->GetComponent<WaypointCircuit>())
@@ -147,8 +149,8 @@ void RaceManager::SpawnRacers() {
 void RaceManager::SpawnOpponent(const engine::GameObject& spawnPoint) {
     size_t pick = 0;
     if (_aiSpawnType == AISpawnType::Randomized)
-        pick = static_cast<size_t>(
-            engine().random().Range(0, static_cast<int>(opponentCars.size())));
+        pick =
+            static_cast<size_t>(engine().random().Range(0, static_cast<int>(opponentCars.size())));
     TemplateRef tpl = opponentCars[pick];
     if (_aiSpawnType == AISpawnType::Order || !allowDuplicateRacers)
         opponentCars.erase(opponentCars.begin() + static_cast<std::ptrdiff_t>(pick));
@@ -238,11 +240,17 @@ kit::VehicleController* RaceManager::FindPlayerController() const {
     return player->GetComponentInChildren<kit::VehicleController>(true);
 }
 
-kit::VehicleController* RaceManager::playerController() const { return CarControllerScript; }
+kit::VehicleController* RaceManager::playerController() const {
+    return CarControllerScript;
+}
 
-bool RaceManager::chinese() const { return store().GetInt(StoreKeys::LanguageSet) == 1; }
+bool RaceManager::chinese() const {
+    return store().GetInt(StoreKeys::LanguageSet) == 1;
+}
 
-std::string RaceManager::FormatTime(float time) { return engine::Format::TimeText(time); }
+std::string RaceManager::FormatTime(float time) {
+    return engine::Format::TimeText(time);
+}
 
 void RaceManager::Describe(engine::TypeBuilder<RaceManager>& c) {
     c.STATIC_FIELD(instance)

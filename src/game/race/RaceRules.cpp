@@ -36,22 +36,30 @@ RaceSetupEffects LapKnockoutRules(RaceSetup& s) {
 
 RaceSetupEffects ApplyStoredRaceType(int32_t storedRaceType, RaceSetup& s) {
     switch (storedRaceType) {
-        case 0: return CircuitRules(s);
-        case 1: return CheckpointRules(s);
-        case 2: return LapKnockoutRules(s);
-        default: break;
+        case 0:
+            return CircuitRules(s);
+        case 1:
+            return CheckpointRules(s);
+        case 2:
+            return LapKnockoutRules(s);
+        default:
+            break;
     }
     switch (s.raceType) {
-        case RaceType::Circuit: return CircuitRules(s);
-        case RaceType::LapKnockout: return LapKnockoutRules(s);
-        case RaceType::Checkpoints: return CheckpointRules(s);
+        case RaceType::Circuit:
+            return CircuitRules(s);
+        case RaceType::LapKnockout:
+            return LapKnockoutRules(s);
+        case RaceType::Checkpoints:
+            return CheckpointRules(s);
         case RaceType::TimeTrial:
             s.enableReplay = false;
             s.showStartingGrid = false;
             s.timerType = TimerType::CountUp;
             s.totalRacers = 1;
             return {.checkpointsShown = std::nullopt, .musicAfterCountdown = true};
-        case RaceType::SpeedTrap: return {};
+        case RaceType::SpeedTrap:
+            return {};
         case RaceType::Elimination:
             if (s.totalRacers < 2) s.totalRacers = 2;
             s.timerType = TimerType::CountDown;
@@ -68,10 +76,14 @@ RaceSetupEffects ApplyStoredRaceType(int32_t storedRaceType, RaceSetup& s) {
 
 std::optional<AiDifficulty> StoredDifficulty(int32_t storedDifficulty) {
     switch (storedDifficulty) {
-        case 0: return AiDifficulty::Easy;
-        case 1: return AiDifficulty::Meduim;
-        case 2: return AiDifficulty::Hard;
-        default: return std::nullopt;
+        case 0:
+            return AiDifficulty::Easy;
+        case 1:
+            return AiDifficulty::Meduim;
+        case 2:
+            return AiDifficulty::Hard;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -149,9 +161,13 @@ KnockoutTexts KnockoutTextsFor(RaceType raceType, bool chinese) {
     }
 }
 
-std::string GoText(bool chinese) { return chinese ? "去!" : "GO!"; }
+std::string GoText(bool chinese) {
+    return chinese ? "去!" : "GO!";
+}
 
-std::string FinishedText(bool chinese) { return chinese ? "种族 完成" : "RACE COMPLETED"; }
+std::string FinishedText(bool chinese) {
+    return chinese ? "种族 完成" : "RACE COMPLETED";
+}
 
 std::optional<size_t> LastPlaceIndex(int32_t currentRacers, size_t rankCount) {
     if (currentRacers < 1 || static_cast<size_t>(currentRacers) > rankCount) return std::nullopt;

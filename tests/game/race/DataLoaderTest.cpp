@@ -1,7 +1,6 @@
-#include "game/race/DataLoader.h"
-
-#include "game/state/StoreKeys.h"
 #include "RaceManagerFixture.h"
+#include "game/race/DataLoader.h"
+#include "game/state/StoreKeys.h"
 
 namespace racemanagertest {
 namespace {

@@ -1,5 +1,3 @@
-#include "game/race/RaceRules.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -12,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/race/PlayerData.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceRules.h"
 #include "game/state/StoreKeys.h"
 
 namespace {
@@ -91,11 +90,11 @@ TEST(RaceRules, ClampsRacersThenPlayerSlotThenLaps) {
         int32_t spawns, racers, rank, laps, wantRacers, wantRank, wantLaps;
     };
     const Case cases[] = {
-        {4, 0, 4, 0, 1, 1, 1},          // a fresh install: the player alone, one lap
-        {4, 5, 4, 4, 4, 4, 4},          // more racers than slots; knockout laps stay 4
-        {4, 3, 9, 1001, 3, 3, 1000},    // slot beyond the racers, laps beyond the cap
-        {4, -2, -5, -7, 1, 1, 1},       // negatives
-        {6, 6, 0, 1000, 6, 1, 1000},    // at the limits
+        {4, 0, 4, 0, 1, 1, 1},        // a fresh install: the player alone, one lap
+        {4, 5, 4, 4, 4, 4, 4},        // more racers than slots; knockout laps stay 4
+        {4, 3, 9, 1001, 3, 3, 1000},  // slot beyond the racers, laps beyond the cap
+        {4, -2, -5, -7, 1, 1, 1},     // negatives
+        {6, 6, 0, 1000, 6, 1, 1000},  // at the limits
     };
     for (const Case& c : cases) {
         int32_t racers = c.racers, rank = c.rank, laps = c.laps;
@@ -154,11 +153,16 @@ TEST_F(RaceStoreTest, WinPaysByDifficultyAndOpensTheNextLevelOfTheTable) {
         const char* unlockKey;  // null: none written
     };
     const Case cases[] = {
-        {0, 1, 1000, "1000+", "EUnlockedLevel2"},  {1, 3, 2000, "2000+", "MUnlockedLevel4"},
-        {2, 3, 3000, "3000+", "HUnlockedLevel4"},  {1, 7, 2000, "2000+", "MUnlockedLevel9"},
-        {0, 8, 1000, "1000+", nullptr},            {2, 9, 3000, "3000+", "HUnlockedLevel10"},
-        {2, 11, 3000, "3000+", "HUnlockedLevel12"}, {2, 12, 3000, "3000+", nullptr},
-        {5, 4, 3000, "3000+", nullptr},            {0, -1, 1000, "1000+", nullptr},
+        {0, 1, 1000, "1000+", "EUnlockedLevel2"},
+        {1, 3, 2000, "2000+", "MUnlockedLevel4"},
+        {2, 3, 3000, "3000+", "HUnlockedLevel4"},
+        {1, 7, 2000, "2000+", "MUnlockedLevel9"},
+        {0, 8, 1000, "1000+", nullptr},
+        {2, 9, 3000, "3000+", "HUnlockedLevel10"},
+        {2, 11, 3000, "3000+", "HUnlockedLevel12"},
+        {2, 12, 3000, "3000+", nullptr},
+        {5, 4, 3000, "3000+", nullptr},
+        {0, -1, 1000, "1000+", nullptr},
     };
     for (const Case& c : cases) {
         store.DeleteAll();
@@ -242,10 +246,12 @@ TEST(RaceRules, KnockoutTextsByRaceTypeAndLanguage) {
         KnockoutTexts want;
     };
     const Case cases[] = {
-        {RaceType::Elimination, false,
+        {RaceType::Elimination,
+         false,
          {"ELIMINATED", "You were eliminated from the race.", " eliminated."}},
         {RaceType::Elimination, true, {"消除", "你从比赛中被淘汰.", " 消除."}},
-        {RaceType::LapKnockout, false,
+        {RaceType::LapKnockout,
+         false,
          {"KNOCKED OUT", "You were knocked out of the race.", " knocked out."}},
         {RaceType::LapKnockout, true, {"撞 了", "你被淘汰出局.", " 淘汰."}},
         {RaceType::Checkpoints, false, {"TIMED OUT", "You ran out of time.", " timed out."}},
