@@ -92,7 +92,6 @@ TEST_F(RouteTest, RouteWithoutTwoWaypointsLeavesTrackersIdle) {
     GameObject* rm = engine->scene().CreateObject("RaceManager");
     manager = rm->AddComponent<RaceManager>();
     manager->SetEnabled(false);
-    if (!RaceManager::instance) RaceManager::instance = manager;
     GameObject* path = engine->scene().CreateObject("Route");
     GameObject* only = engine->scene().CreateObject("N0", path);
     only->transform().SetPosition({10, 0, 10});

@@ -37,7 +37,6 @@ class RouteTest : public ::testing::Test {
         engine->ApplyPendingSceneLoad();
         manager = engine->FindObjectOfType<RaceManager>();
         ASSERT_NE(manager, nullptr);
-        if (!RaceManager::instance) RaceManager::instance = manager;
         route = engine->FindObjectOfType<WaypointCircuit>();
         engine->Step();
     }
