@@ -1,6 +1,6 @@
 #include "game/race/RaceLinks.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "game/race/CameraManager.h"
 #include "game/race/OpponentControl.h"
@@ -47,32 +47,32 @@ ReplayManager* Recorder(const engine::GameObject& manager) {
 
 }  // namespace
 
-void RefreshInRaceStandings(engine::Engine&) {
+void RefreshInRaceStandings() {
     if (RaceUI* hud = Hud()) hud->RefreshInRaceStandings();
 }
-void SetCountDownText(engine::Engine&, const std::string& text) {
+void SetCountDownText(const std::string& text) {
     if (RaceUI* hud = Hud()) hud->SetCountDownText(text);
 }
-void ShowRaceInfo(engine::Engine&, const std::string& info, float seconds, engine::Color colour) {
+void ShowRaceInfo(const std::string& info, float seconds, engine::Color colour) {
     if (RaceUI* hud = Hud()) hud->ShowRaceInfo(info, seconds, colour);
 }
-void UpdateUIPanels(engine::Engine&) {
+void UpdateUIPanels() {
     if (RaceUI* hud = Hud()) hud->UpdateUIPanels();
 }
-void DisableRacePanelChildren(engine::Engine&) {
+void DisableRacePanelChildren() {
     if (RaceUI* hud = Hud()) hud->DisableRacePanelChildren();
 }
-void SetFinishedText(engine::Engine&, const std::string& word) {
+void SetFinishedText(const std::string& word) {
     if (RaceUI* hud = Hud()) hud->SetFinishedText(word);
 }
-void SetFailRace(engine::Engine&, const std::string& title, const std::string& reason) {
+void SetFailRace(const std::string& title, const std::string& reason) {
     if (RaceUI* hud = Hud()) hud->SetFailRace(title, reason);
 }
-void SetRewardText(engine::Engine&, const std::string& currency, const std::string& vehicle,
+void SetRewardText(const std::string& currency, const std::string& vehicle,
                    const std::string& track) {
     if (RaceUI* hud = Hud()) hud->SetRewardText(currency, vehicle, track);
 }
-void ScreenFadeOut(engine::Engine&, float speed) {
+void ScreenFadeOut(float speed) {
     if (RaceUI* hud = Hud(); hud && hud->gameObject().activeInHierarchy())
         hud->StartRoutine(hud->ScreenFadeOut(speed));
 }
@@ -95,33 +95,33 @@ void SetExtraControllersControllable(engine::GameObject& racer, bool controllabl
         SetBoolField(OnObject(racer, type), "controllable", controllable);
 }
 
-std::optional<MusicStart> GetMusicStart(engine::Engine&) {
+std::optional<MusicStart> GetMusicStart() {
     if (SoundManager* sound = Sound()) return sound->musicStart;
     return std::nullopt;
 }
-void SetMusicStart(engine::Engine&, MusicStart start) {
+void SetMusicStart(MusicStart start) {
     if (SoundManager* sound = Sound()) sound->musicStart = start;
 }
-void StartMusic(engine::Engine&) {
+void StartMusic() {
     if (SoundManager* sound = Sound()) sound->StartMusic();
 }
-void PlayCountdownSound(engine::Engine&) {
+void PlayCountdownSound() {
     if (SoundManager* sound = Sound()) sound->PlayDefaultSound(sound->countdownSound);
 }
-void PlayStartSound(engine::Engine&) {
+void PlayStartSound() {
     if (SoundManager* sound = Sound()) sound->PlayDefaultSound(sound->startSound);
 }
-void SetVolume(engine::Engine&) {
+void SetVolume() {
     if (SoundManager* sound = Sound()) sound->SetVolume();
 }
 
-void ActivatePlayerCamera(engine::Engine&) {
+void ActivatePlayerCamera() {
     if (CameraManager* cameras = Cameras()) cameras->ActivatePlayerCamera();
 }
-void ActivateStartingGridCamera(engine::Engine&) {
+void ActivateStartingGridCamera() {
     if (CameraManager* cameras = Cameras()) cameras->ActivateStartingGridCamera();
 }
-void ActivateCinematicCamera(engine::Engine&) {
+void ActivateCinematicCamera() {
     if (CameraManager* cameras = Cameras()) cameras->ActivateCinematicCamera();
 }
 

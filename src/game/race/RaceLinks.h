@@ -10,7 +10,6 @@
 
 namespace engine {
 class Component;
-class Engine;
 class GameObject;
 }  // namespace engine
 
@@ -21,16 +20,16 @@ class GameObject;
 namespace game::RaceLinks {
 
 // The race HUD (the scene's RaceUI).
-void RefreshInRaceStandings(engine::Engine& e);
-void SetCountDownText(engine::Engine& e, const std::string& text);
-void ShowRaceInfo(engine::Engine& e, const std::string& info, float seconds, engine::Color colour);
-void UpdateUIPanels(engine::Engine& e);
-void DisableRacePanelChildren(engine::Engine& e);
-void SetFinishedText(engine::Engine& e, const std::string& word);
-void SetFailRace(engine::Engine& e, const std::string& title, const std::string& reason);
-void SetRewardText(engine::Engine& e, const std::string& currency, const std::string& vehicle,
+void RefreshInRaceStandings();
+void SetCountDownText(const std::string& text);
+void ShowRaceInfo(const std::string& info, float seconds, engine::Color colour);
+void UpdateUIPanels();
+void DisableRacePanelChildren();
+void SetFinishedText(const std::string& word);
+void SetFailRace(const std::string& title, const std::string& reason);
+void SetRewardText(const std::string& currency, const std::string& vehicle,
                    const std::string& track);
-void ScreenFadeOut(engine::Engine& e, float speed);
+void ScreenFadeOut(float speed);
 
 // The drivers on a racer.
 void SetOpponentDifficulty(engine::GameObject& racer, AiDifficulty difficulty);
@@ -42,17 +41,17 @@ bool HasOpponentDriver(const engine::GameObject& racer);
 void SetExtraControllersControllable(engine::GameObject& racer, bool controllable);
 
 // The race sound player.
-std::optional<MusicStart> GetMusicStart(engine::Engine& e);
-void SetMusicStart(engine::Engine& e, MusicStart start);
-void StartMusic(engine::Engine& e);
-void PlayCountdownSound(engine::Engine& e);
-void PlayStartSound(engine::Engine& e);
-void SetVolume(engine::Engine& e);
+std::optional<MusicStart> GetMusicStart();
+void SetMusicStart(MusicStart start);
+void StartMusic();
+void PlayCountdownSound();
+void PlayStartSound();
+void SetVolume();
 
 // The race cameras.
-void ActivatePlayerCamera(engine::Engine& e);
-void ActivateStartingGridCamera(engine::Engine& e);
-void ActivateCinematicCamera(engine::Engine& e);
+void ActivatePlayerCamera();
+void ActivateStartingGridCamera();
+void ActivateCinematicCamera();
 
 // The replay recorder on the race manager's object.
 bool HasReplayRecorder(const engine::GameObject& manager);

@@ -90,9 +90,8 @@ void RaceManager::ApplyRaceConfiguration() {
     eliminationCounter = setup.eliminationCounter;
     if (effects.checkpointsShown && CheckPointsObj)
         CheckPointsObj->SetActive(*effects.checkpointsShown);
-    if (effects.musicAfterCountdown &&
-        RaceLinks::GetMusicStart(engine()) == MusicStart::BeforeCountdown)
-        RaceLinks::SetMusicStart(engine(), MusicStart::AfterCountdown);
+    if (effects.musicAfterCountdown && RaceLinks::GetMusicStart() == MusicStart::BeforeCountdown)
+        RaceLinks::SetMusicStart(MusicStart::AfterCountdown);
 }
 
 void RaceManager::ConfigureRouteNodes() {
@@ -138,10 +137,10 @@ void RaceManager::SpawnRacers() {
         }
     }
     if (RankManager::instance) RankManager::instance->RefreshRacerCount();
-    RaceLinks::RefreshInRaceStandings(engine());
+    RaceLinks::RefreshInRaceStandings();
     SetRacerPreferences();
     if (showStartingGrid)
-        RaceLinks::ActivateStartingGridCamera(engine());
+        RaceLinks::ActivateStartingGridCamera();
     else
         BeginCountdown(countdownDelay);
 }

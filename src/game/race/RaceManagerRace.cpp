@@ -36,9 +36,8 @@ engine::Routine RaceManager::Countdown(float delay) {
     countdownBegun = true;
     if (_raceType == RaceType::TimeTrial) co_return;
     SwitchRaceState(RaceState::Racing);
-    RaceLinks::ActivatePlayerCamera(engine());
-    if (RaceLinks::GetMusicStart(engine()) == MusicStart::BeforeCountdown)
-        RaceLinks::StartMusic(engine());
+    RaceLinks::ActivatePlayerCamera();
+    if (RaceLinks::GetMusicStart() == MusicStart::BeforeCountdown) RaceLinks::StartMusic();
     co_await engine::WaitSeconds{delay};
     startCountdown = true;
     currentCountdownTime = countdownFrom + 1;
@@ -49,17 +48,17 @@ engine::Routine RaceManager::Countdown(float delay) {
                 --currentCountdownTime;
                 countdownTimer = 1.0f;
                 if (currentCountdownTime >= 1) {
-                    RaceLinks::SetCountDownText(engine(), std::to_string(currentCountdownTime));
-                    RaceLinks::PlayCountdownSound(engine());
+                    RaceLinks::SetCountDownText(std::to_string(currentCountdownTime));
+                    RaceLinks::PlayCountdownSound();
                 }
             }
         } else {
             startCountdown = false;
-            RaceLinks::SetCountDownText(engine(), RaceRules::GoText(chinese()));
-            RaceLinks::PlayStartSound(engine());
+            RaceLinks::SetCountDownText(RaceRules::GoText(chinese()));
+            RaceLinks::PlayStartSound();
             StartRace();
             co_await engine::WaitSeconds{1.0f};
-            RaceLinks::SetCountDownText(engine(), "");
+            RaceLinks::SetCountDownText("");
             co_return;
         }
         co_await engine::NextFrame{};
@@ -78,8 +77,7 @@ void RaceManager::StartRace() {
     }
     if (enableReplay && RaceLinks::HasReplayRecorder(gameObject()))
         RaceLinks::StartRecording(gameObject(), racers);
-    if (RaceLinks::GetMusicStart(engine()) == MusicStart::AfterCountdown)
-        RaceLinks::StartMusic(engine());
+    if (RaceLinks::GetMusicStart() == MusicStart::AfterCountdown) RaceLinks::StartMusic();
     if (!CarControllerScript) CarControllerScript = FindPlayerController();
     if (CarControllerScript) CarControllerScript->raceStarted = true;
     raceStarted = true;
@@ -124,11 +122,11 @@ void RaceManager::KnockoutRacer(Statistics* racer) {
     if (racer->IsPlayer()) {
         SwitchRaceState(RaceState::KnockedOut);
         racer->AIMode();
-        RaceLinks::SetFailRace(engine(), texts.title, texts.reason);
+        RaceLinks::SetFailRace(texts.title, texts.reason);
         RaceLinks::StopRecording(gameObject());
     }
     if (showRaceInfoMessages)
-        RaceLinks::ShowRaceInfo(engine(), racer->racerDetails.racerName + texts.suffix, 2.0f,
+        RaceLinks::ShowRaceInfo(racer->racerDetails.racerName + texts.suffix, 2.0f,
                                 engine::Color::white());
     if (RankManager::instance) RankManager::instance->RefreshRacerCount();
 }
@@ -141,8 +139,8 @@ void RaceManager::EndRace(int32_t rank) {
 }
 
 engine::Routine RaceManager::EndRaceRoutine() {
-    RaceLinks::DisableRacePanelChildren(engine());
-    RaceLinks::SetFinishedText(engine(), RaceRules::FinishedText(chinese()));
+    RaceLinks::DisableRacePanelChildren();
+    RaceLinks::SetFinishedText(RaceRules::FinishedText(chinese()));
     co_await engine::WaitSeconds{3.0f};
     if (autoStartReplay) StartReplay();
 }
@@ -151,17 +149,17 @@ void RaceManager::CalculateRaceRewards(int32_t pos) {
     if (const RaceRewards* reward = RaceRules::RewardFor(raceRewards, pos)) {
         if (reward->currency >= 1) {
             PlayerData::AddCurrency(store(), reward->currency);
-            RaceLinks::SetRewardText(engine(), engine::Format::Thousands(reward->currency), "", "");
+            RaceLinks::SetRewardText(engine::Format::Thousands(reward->currency), "", "");
             log().Info("Reward Currency : " + std::to_string(reward->currency));
         }
         if (!reward->vehicleUnlock.empty() && !store().HasKey(reward->vehicleUnlock)) {
             PlayerData::Unlock(store(), reward->vehicleUnlock);
-            RaceLinks::SetRewardText(engine(), "", reward->vehicleUnlock, "");
+            RaceLinks::SetRewardText("", reward->vehicleUnlock, "");
             log().Info("Reward Vehicle : " + reward->vehicleUnlock);
         }
         if (!reward->trackUnlock.empty() && !store().HasKey(reward->trackUnlock)) {
             PlayerData::Unlock(store(), reward->trackUnlock);
-            RaceLinks::SetRewardText(engine(), "", "", reward->trackUnlock);
+            RaceLinks::SetRewardText("", "", reward->trackUnlock);
             log().Info("Reward Track : " + reward->trackUnlock);
         }
     }
@@ -193,7 +191,7 @@ void RaceManager::DelayRaceCompleteUi() {
 
 void RaceManager::SwitchRaceState(RaceState state) {
     _raceState = state;
-    RaceLinks::UpdateUIPanels(engine());
+    RaceLinks::UpdateUIPanels();
 }
 
 void RaceManager::PauseRace() {
@@ -207,7 +205,7 @@ void RaceManager::PauseRace() {
             audio->SetListenerVolume(store().HasKey(StoreKeys::MasterVolume)
                                          ? store().GetFloat(StoreKeys::MasterVolume)
                                          : 1.0f);
-        RaceLinks::SetVolume(engine());
+        RaceLinks::SetVolume();
     } else {
         stateBeforePause = _raceState;
         SwitchRaceState(RaceState::Paused);
@@ -243,10 +241,10 @@ void RaceManager::DisableRacerInput(engine::GameObject* racer) {
 
 void RaceManager::StartReplay() {
     if (!RaceLinks::HasRecordedFrames(gameObject())) return;
-    RaceLinks::ScreenFadeOut(engine(), 0.5f);
+    RaceLinks::ScreenFadeOut(0.5f);
     _raceState = RaceState::Replay;  // directly: the replay has no HUD panels to switch
     const std::vector<engine::GameObject*> recorded = RaceLinks::StartPlayback(gameObject());
-    RaceLinks::ActivateCinematicCamera(engine());
+    RaceLinks::ActivateCinematicCamera();
     for (engine::GameObject* racer : recorded) DisableRacerInput(racer);
 }
 
