@@ -50,6 +50,9 @@ class BulletScene {
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                  int32_t layerMask, bool hitTriggers, const Rigidbody* ignore);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    /// What is registered, in registration order.
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
 
   private:
     struct Filter;

@@ -241,5 +241,22 @@ TEST(PhysicsDeterminism, SameSceneSameStepsSamePosesBitForBit) {
     EXPECT_EQ(run(), run());
 }
 
+// Each scene starts on a fresh Bullet world; what is kept across the load
+// must carry on in it: a box falling onto a kept ground lands on it.
+TEST_F(RigidbodyTest, ObjectsKeptAcrossALoadCarryOnInTheNextScene) {
+    GameObject* ground = StaticBox("KeptGround", {-5000, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* box = Body("KeptBox", {-5000, 3, 0});
+    engine->DontDestroyOnLoad(ground);
+    engine->DontDestroyOnLoad(&box->gameObject());
+    Steps(10);
+    ASSERT_TRUE(engine->LoadSceneFile(std::string(WR_SOURCE_DIR) + "/tests/scenes/kit_loop.json"));
+    engine->ApplyPendingSceneLoad();
+    Steps(150);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({-5003, 5, 0}, {0, -1, 0}, 10, hit));
+    EXPECT_EQ(hit.collider, ground->GetComponent<Collider>());
+}
+
 }  // namespace
 }  // namespace physicstest
