@@ -30,7 +30,7 @@ void WheelFrictionCurve::Describe(TypeBuilder<WheelFrictionCurve>& c) {
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
-    if (!isGrounded) return false;
+    if (!isGrounded || !hit_.collider) return false;
     hit = hit_;
     return true;
 }
