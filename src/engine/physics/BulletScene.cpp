@@ -270,7 +270,7 @@ void BulletScene::BuildCompound(PhysicsProxy& p, std::vector<Collider*> children
     p.rigid->setCollisionShape(compound);
     p.mass = -1;  // forces the mass properties to be recomputed for the new shape
     ApplyBodyFields(p);
-    p.rigid->setCenterOfMassTransform(BodyPose(p));
+    Place(p);
     p.seenVersion = bt.version();
     AddToWorld(p);
 }
@@ -370,15 +370,24 @@ void BulletScene::SyncBody(PhysicsProxy& p) {
         ApplyBodyFields(p);
     uint64_t v = p.body->transform().version();
     if (v != p.seenVersion) {
-        // Moved by game code: a teleport that keeps the velocity (kinematic
-        // bodies get their sweep velocity from Bullet).
-        if (p.kinematic)
+        // Moved by game code. A kinematic body last moved by MovePosition or
+        // MoveRotation is swept: Bullet gives it the move over the step as
+        // velocity. Anything else is placed, keeping its velocity.
+        if (p.kinematic && p.body->sweptVersion_ == v)
             p.rigid->setWorldTransform(BodyPose(p));
         else
-            p.rigid->setCenterOfMassTransform(BodyPose(p));
+            Place(p);
         world_->updateSingleAabb(p.rigid);
         p.seenVersion = v;
     }
+}
+
+void BulletScene::Place(PhysicsProxy& p) {
+    btTransform pose = BodyPose(p);
+    p.rigid->setCenterOfMassTransform(pose);
+    // Bullet takes a kinematic body's velocity from where the last step left
+    // it to where it is now: a placement starts both at the new pose.
+    p.rigid->setInterpolationWorldTransform(pose);
 }
 
 void BulletScene::AddToWorld(PhysicsProxy& p) {
@@ -438,6 +447,12 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
 void BulletScene::Step(float dt, Vector3 gravity) {
     for (Rigidbody* b : bodies_) Integrate(*bodyProxies_[b], dt, gravity);
     world_->stepSimulation(dt, 0);
+    // A kinematic body meets others at the speed of its sweep this step (none
+    // when placed), not at what it had before it was frozen.
+    for (Rigidbody* b : bodies_) {
+        PhysicsProxy& p = *bodyProxies_[b];
+        if (p.kinematic) p.preVelocity = Wr(p.rigid->getLinearVelocity());
+    }
 }
 
 void BulletScene::WriteBack() {

@@ -67,6 +67,7 @@ class BulletScene {
     std::unique_ptr<Proxy> MakeColliderProxy(Collider& c);
     void BuildCompound(Proxy& p, std::vector<Collider*> children);
     void SyncBody(Proxy& p);
+    void Place(Proxy& p);
     void ApplyBodyFields(Proxy& p);
     bool CompoundStale(const Proxy& p) const;
     void AddToWorld(Proxy& p);
