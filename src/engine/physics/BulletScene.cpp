@@ -40,6 +40,21 @@ btTransform ColliderPose(const Collider& c, const ColliderShape& spec) {
     return Pose(t.TransformPoint(spec.center), t.rotation());
 }
 
+// Bullet sweeps a fast body against what lies ahead (continuous collision)
+// only when the body's own shape is convex: a body of one collider centred
+// on its centre of mass collides as that shape, not as a compound of one.
+// Mass properties still come from the compound, so nothing else changes.
+btCollisionShape* SweepableShape(btCompoundShape& compound) {
+    if (compound.getNumChildShapes() != 1) return &compound;
+    btCollisionShape* only = compound.getChildShape(0);
+    const btTransform& at = compound.getChildTransform(0);
+    const btQuaternion turn = at.getRotation();
+    constexpr btScalar kTiny = 1e-12f;  // squared: float noise of a collider on the body's object
+    bool centred = at.getOrigin().length2() < kTiny &&
+                   btVector3(turn.x(), turn.y(), turn.z()).length2() < kTiny;
+    return only->isConvex() && centred ? only : &compound;
+}
+
 btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
                  RigidbodyConstraints z) {
     return {HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f};
@@ -267,7 +282,7 @@ void BulletScene::BuildCompound(PhysicsProxy& p, std::vector<Collider*> children
         compound->addChildShape(Pose(rel, relRot), s);
         p.compound.push_back(c);
     }
-    p.rigid->setCollisionShape(compound);
+    p.rigid->setCollisionShape(SweepableShape(*compound));
     p.mass = -1;  // forces the mass properties to be recomputed for the new shape
     ApplyBodyFields(p);
     Place(p);
