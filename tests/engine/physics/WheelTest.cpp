@@ -101,6 +101,29 @@ TEST_F(WheelTest, GroundIsTheNearestSolidColliderBelow) {
     }
 }
 
+// A plank across the wheels' rays holds the cart up only when its layer
+// collides with the cart's: wheels read the collision matrix as its body does.
+TEST_F(WheelTest, WheelsStandOnlyOnLayersTheirBodyCollidesWith) {
+    constexpr int kPlankLayer = 11;
+    world->collisionMatrix().SetIgnore(kPlankLayer, 0, true);
+    Rigidbody* onWater = Cart({30, 0.4f, 0});
+    for (bool collides : {false, true}) {
+        SCOPED_TRACE(collides ? "colliding layer" : "ignored layer");
+        GameObject* plank = StaticBox("Plank", {0, 0.2f, 0}, {10, 0.05f, 10});
+        plank->SetLayer(collides ? 0 : kPlankLayer);
+        wheels.clear();
+        Rigidbody* cart = Cart({0, 0.6f, 0});
+        Steps(100);
+        WheelHit hit;
+        ASSERT_TRUE(wheels[0]->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider->gameObject().name(), collides ? "Plank" : "Water");
+        float rise = cart->position().y - onWater->position().y;
+        EXPECT_NEAR(rise, collides ? 0.225f : 0, 0.01f) << "the plank's top is 0.225 up";
+        cart->gameObject().SetActive(false);
+        plank->SetActive(false);
+    }
+}
+
 // What a craft's own FixedUpdate reads from a wheel: the hit of the last step.
 class GroundReader : public Component {
   public:
