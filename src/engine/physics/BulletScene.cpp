@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/ManifoldReader.h"
@@ -147,6 +148,7 @@ void BulletScene::AddCollider(Collider& c) {
 
 void BulletScene::RemoveCollider(Collider& c) {
     std::erase(colliders_, &c);
+    std::erase(followers_, &c);
     if (auto it = colliderProxies_.find(&c); it != colliderProxies_.end()) {
         RemoveFromWorld(*it->second);
         colliderProxies_.erase(it);
@@ -216,6 +218,10 @@ void BulletScene::Rebuild() {
             if (p) colliderProxies_[c] = std::move(p);
         }
     }
+    followers_.clear();
+    for (Collider* c : colliders_)
+        if (auto it = colliderProxies_.find(c); it != colliderProxies_.end() && it->second->body)
+            followers_.push_back(c);
     structureDirty_ = false;
 }
 
@@ -308,6 +314,11 @@ void BulletScene::Sync() {
     if (StructureChanged()) Rebuild();
     for (Rigidbody* b : bodies_) SyncBody(*bodyProxies_[b]);
     for (Collider* c : colliders_) SyncColliderProxy(*c);
+    syncedChanges_ = Transform::changeCount();
+}
+
+void BulletScene::SyncForQuery() {
+    if (structureDirty_ || syncedChanges_ != Transform::changeCount()) Sync();
 }
 
 void BulletScene::SyncColliderProxy(Collider& c) {
@@ -471,6 +482,7 @@ void BulletScene::Step(float dt, Vector3 gravity) {
 }
 
 void BulletScene::WriteBack() {
+    const bool inStep = syncedChanges_ == Transform::changeCount();
     for (Rigidbody* b : bodies_) {
         PhysicsProxy& p = *bodyProxies_[b];
         if (p.kinematic) continue;
@@ -481,6 +493,10 @@ void BulletScene::WriteBack() {
         b->angularVelocity = Wr(p.rigid->getAngularVelocity());
         p.seenVersion = b->transform().version();
     }
+    // Triggers riding on the bodies follow them now, so that the world is
+    // still in step with every transform after the step.
+    for (Collider* c : followers_) SyncColliderProxy(*c);
+    if (inStep) syncedChanges_ = Transform::changeCount();
 }
 
 Vector3 BulletScene::PreStepVelocity(const PhysicsProxy& p) const {

@@ -59,7 +59,7 @@ void PhysicsWorld::Unregister(Collider& c) {
 }
 
 void PhysicsWorld::Sync() {
-    if (!stepping_) bullet_->Sync();
+    if (!stepping_) bullet_->SyncForQuery();
 }
 
 int PhysicsWorld::bodyCount() const {
