@@ -204,6 +204,32 @@ void BM_Raycast(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast);
 
+// An opponent's sensor ray in the race scene: from a craft's nose ahead
+// along its heading, between steps, as Update code casts them.
+void BM_RaycastInRace(benchmark::State& state) {
+    auto e = KitLoopRace();
+    if (!e) {
+        state.SkipWithError("tests/scenes/kit_loop.json has no Craft driving its waypoints");
+        return;
+    }
+    auto* world = e->service<PhysicsWorld>();
+    std::vector<Transform*> craft;
+    for (auto* d : e->scene().FindObjectsOfType<kit::WaypointDriver>())
+        craft.push_back(&d->transform());
+    RaycastHit hit;
+    size_t i = 0;
+    long long hits = 0;
+    for (auto _ : state) {
+        const Transform& t = *craft[i++ % craft.size()];
+        hits += world->Raycast(t.position() + t.forward() * 2.5f + Vector3{0, 0.5f, 0}, t.forward(),
+                               60, hit);
+    }
+    state.counters["bodies"] = world->bodyCount();
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaycastInRace);
+
 }  // namespace
 
 BENCHMARK_MAIN();

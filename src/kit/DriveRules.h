@@ -7,8 +7,8 @@ namespace kit {
 struct DriveInput {
     float gas = 0, brake = 0, handbrake = 0, steer = 0;
     float forwardSpeed = 0;  // m/s along the vehicle's forward, negative when backing
-    float speed = 0;         // in the kit's unit
-    float maxSpeed = 0;      // in the kit's unit
+    float speed = 0;         // km/h
+    float maxSpeed = 0;      // km/h
     float maxReverseSpeed = 0;
     bool canControl = true;
 };

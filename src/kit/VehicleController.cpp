@@ -71,15 +71,14 @@ void VehicleController::ReadPlayerInput() {
     steerInput = std::clamp(steer + in.GetAxis("Horizontal"), -1.0f, 1.0f);
 }
 
-void VehicleController::ApplyToWheels(const DriveOutput& out) {
+void VehicleController::ApplyToWheels(const DriveOutput& out, float kmh) {
     WheelCollider* wheels[4] = {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel};
     auto driven = [&](int i) {
         return wheelDrive == WheelDrive::All || (wheelDrive == WheelDrive::Front) == (i < 2);
     };
     int drivenCount = 0;
     for (int i = 0; i < 4; ++i) drivenCount += wheels[i] && driven(i);
-    float steerLock =
-        DriveRules::SteerLimit(currentSpeed, maxSpeed, maxSteerAngle, highSpeedSteerAngle);
+    float steerLock = DriveRules::SteerLimit(kmh, maxSpeed, maxSteerAngle, highSpeedSteerAngle);
     for (int i = 0; i < 4; ++i) {
         WheelCollider* w = wheels[i];
         if (!w) continue;
@@ -101,12 +100,14 @@ void VehicleController::FixedUpdate() {
     if (!aiControlled) ReadPlayerInput();
     Vector3 v = body_->velocity;
     float forward = Vector3::Dot(v, transform().forward());
+    // The limits are in km/h; the unit setting only changes what is shown.
+    const float kmh = v.magnitude() * 3.6f;
     currentSpeed = v.magnitude() * VehicleSettings::SpeedFactor();
-    DriveInput in{gasInput,     brakeInput, handbrakeInput,  steerInput, forward,
-                  currentSpeed, maxSpeed,   maxReverseSpeed, canControl};
-    ApplyToWheels(DriveRules::Drive(in));
+    DriveInput in{gasInput, brakeInput, handbrakeInput,  steerInput, forward,
+                  kmh,      maxSpeed,   maxReverseSpeed, canControl};
+    ApplyToWheels(DriveRules::Drive(in), kmh);
     if (downforce > 0) body_->AddForce(-transform().up() * downforce * v.magnitude());
-    currentGear = DriveRules::Gear(forward, currentSpeed, maxSpeed, gearCount);
+    currentGear = DriveRules::Gear(forward, kmh, maxSpeed, gearCount);
     if (!fastForwardHold_) fastForward = DriveRules::FastForward(forward, currentSpeed);
 }
 

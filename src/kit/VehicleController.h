@@ -35,10 +35,10 @@ class VehicleController : public engine::Component {
     float brakeInput = 0;
     float handbrakeInput = 0;
     float steerInput = 0;
-    float engineTorque = 1600;  // newton metres over the driven wheels
-    float maxSpeed = 120;       // in the kit's speed unit
-    float maxReverseSpeed = 30;
-    float brakeTorque = 2500;  // per wheel
+    float engineTorque = 1600;   // newton metres over the driven wheels
+    float maxSpeed = 120;        // km/h, whatever unit the kit shows
+    float maxReverseSpeed = 30;  // km/h
+    float brakeTorque = 2500;    // per wheel
     float handbrakeTorque = 4000;
     float handbrakeGrip = 0.4f;  // rear side grip kept under a full handbrake
     float maxSteerAngle = 30;
@@ -50,7 +50,7 @@ class VehicleController : public engine::Component {
     WheelDrive wheelDrive = WheelDrive::Rear;
     engine::Ptr<engine::WheelCollider> frontLeftWheel, frontRightWheel, rearLeftWheel,
         rearRightWheel;
-    float currentSpeed = 0;
+    float currentSpeed = 0;  // in the unit the kit shows
     int32_t currentGear = 1;
     bool canControl = true;
     bool aiControlled = false;
@@ -65,7 +65,7 @@ class VehicleController : public engine::Component {
   private:
     void FindWheels();
     void ReadPlayerInput();
-    void ApplyToWheels(const DriveOutput& out);
+    void ApplyToWheels(const DriveOutput& out, float kmh);
 
     static inline std::optional<bool> fastForwardHold_;
     engine::Ptr<engine::Rigidbody> body_;

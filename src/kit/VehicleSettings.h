@@ -7,7 +7,7 @@
 
 namespace kit {
 
-/// The unit the kit's speeds are shown and limited in.
+/// The unit the kit shows speeds in (its limits are always km/h).
 enum class SpeedUnit { KMH, MPH };
 const engine::EnumTable& DescribeEnum(SpeedUnit);
 

@@ -66,6 +66,36 @@ TEST_F(CraftHandlingTest, TopSpeedIsTheControllersAndSteeringNarrowsWithSpeed) {
     }
 }
 
+// `maxSpeed` is in km/h: showing miles per hour changes the read-out, not
+// how fast the craft goes, how its gears change or how far it steers.
+TEST_F(CraftHandlingTest, TopSpeedGearAndSteeringDoNotDependOnTheUnitShown) {
+    struct Top {
+        float limit, kmh, shown, steer;
+        int gear;
+    };
+    auto drive = [&](SpeedUnit unit) {
+        VehicleSettings::speedUnit = unit;
+        GameObject* craft = Launch("PlayerVehicles/Racer");
+        VehicleController& vc = Controller(craft);
+        vc.gasInput = 1;
+        Run(15);
+        vc.steerInput = 1;
+        Run(0.1f);
+        Top t{vc.maxSpeed, Body(craft).velocity.magnitude() * 3.6f, vc.currentSpeed,
+              vc.frontLeftWheel->steerAngle, vc.currentGear};
+        craft->SetActive(false);
+        return t;
+    };
+    Top kmh = drive(SpeedUnit::KMH);
+    Top mph = drive(SpeedUnit::MPH);
+    EXPECT_GT(mph.kmh, 0.9f * mph.limit);
+    EXPECT_LE(mph.kmh, mph.limit);
+    EXPECT_NEAR(mph.kmh, kmh.kmh, 0.01f * kmh.limit);
+    EXPECT_NEAR(mph.shown, mph.kmh / 1.609344f, 0.5f);
+    EXPECT_NEAR(mph.steer, kmh.steer, 0.1f);
+    EXPECT_EQ(mph.gear, kmh.gear);
+}
+
 TEST_F(CraftHandlingTest, AHardTurnAtSpeedSlidesALittleAndStaysLevel) {
     for (const char* name : kPlayerCraft) {
         GameObject* craft = Launch(name);

@@ -9,9 +9,11 @@
 #include "KitFixture.h"
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Template.h"
 #include "kit/Floater.h"
 #include "kit/VehicleController.h"
 #include "kit/WaypointDriver.h"
@@ -70,6 +72,64 @@ TEST(KitLoopScene, TheCraftLapsFromLoadAndEveryRunEndsOnTheSameBits) {
     LoopRun second = DriveTheLoop();
     EXPECT_EQ(first.bits, second.bits);
     EXPECT_EQ(first.laps, second.laps);
+}
+
+// A race on the loop scene, loaded into `e`: the scene's craft and four more
+// round the loop, with stacks of crates on the racing line for them to strike.
+// Frames of exactly one fixed step, so the frame clock's phase plays no part.
+std::vector<uint32_t> RaceOnTheLoop(Engine& e) {
+    std::vector<uint32_t> bits;
+    if (!e.LoadSceneFile(kScene)) return bits;
+    e.ApplyPendingSceneLoad();
+    GameObject* lead = e.FindObject("Craft");
+    if (!lead) return bits;
+    const auto loop = lead->GetComponent<WaypointDriver>()->waypoints;
+    const int n = static_cast<int>(loop.size());
+    auto at = [&](int i) { return loop[i % n]->transform().position(); };
+    std::vector<Rigidbody*> bodies{lead->GetComponent<Rigidbody>()};
+    const char* kinds[] = {"Opponents/OpponentSpeeder", "Opponents/OpponentRocket"};
+    for (int i = 1; i < 5; ++i) {
+        auto t = e.resources().Load<Template>(kinds[i % 2]);
+        GameObject* c = e.Instantiate(*t, at(i) + Vector3{0, 0.3f, 0},
+                                      Quaternion::LookRotation(at(i + 1) - at(i)));
+        auto* d = c->AddComponent<WaypointDriver>();
+        d->waypoints = loop;
+        d->current = (i + 1) % n;
+        bodies.push_back(c->GetComponent<Rigidbody>());
+    }
+    // Stacks of three crates on the water, half way along each leg.
+    for (int k = 0; k < 24; ++k) {
+        const float level = static_cast<float>(k % 3);
+        const Vector3 mid = (at(k / 3) + at(k / 3 + 1)) * 0.5f;
+        GameObject* crate = e.scene().CreateObject("Crate");
+        crate->transform().SetPosition(mid + Vector3{0.3f * level, 0.5f + 1.05f * level, 0});
+        crate->AddComponent<BoxCollider>();
+        auto* rb = crate->AddComponent<Rigidbody>();
+        rb->mass = 30;
+        bodies.push_back(rb);
+    }
+    for (int f = 0; f < 900; ++f) e.Step(Time::kFixedDeltaTime);
+    for (Rigidbody* b : bodies) {
+        Vector3 p = b->transform().position();
+        Quaternion q = b->transform().rotation();
+        for (float x : {p.x, p.y, p.z, q.x, q.y, q.z, q.w})
+            bits.push_back(std::bit_cast<uint32_t>(x));
+    }
+    return bits;
+}
+
+// A restart loads the race again into the same engine: the physics world
+// must start it as fresh as a new process would.
+TEST(KitLoopScene, ARaceLoadedAgainRunsAsInAFreshEngine) {
+    EngineOptions o;
+    o.build = "";
+    auto e = app::CreateGameEngine(o);
+    std::vector<uint32_t> first = RaceOnTheLoop(*e);
+    ASSERT_EQ(first.size(), 29u * 7) << "the scene or its Craft did not load";
+    std::vector<uint32_t> again = RaceOnTheLoop(*e);
+    EXPECT_EQ(first, again);
+    auto fresh = app::CreateGameEngine(o);
+    EXPECT_EQ(first, RaceOnTheLoop(*fresh));
 }
 
 TEST(KitLoopScene, ADriverWithoutVehicleOrWaypointsSaysSo) {

@@ -131,6 +131,8 @@ void Engine::DoSceneLoad(const PendingLoad& p) {
         return;
     }
     UnloadScene(*scene_);
+    // The new scene's physics starts on a whole step, as in a freshly started game.
+    time_.fixedAccumulator_ = 0;
     scene_ = std::move(next);
     BumpStructure();
     for (auto& s : services_) s->SceneLoaded(*scene_);

@@ -46,6 +46,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Touch() {
     ++version_;
+    ++changes_;
 }
 
 uint64_t Transform::version() const {

@@ -61,9 +61,14 @@ class Transform {
     /// Grows on every change of this transform or an ancestor's, so that
     /// physics and rendering can tell when to pick up new values.
     uint64_t version() const;
+    /// Grows on every change of any transform in the process: a query can
+    /// tell in one comparison that nothing has moved since it last looked.
+    static uint64_t changeCount() { return changes_; }
 
   private:
     void Touch();
+
+    static inline uint64_t changes_ = 0;
 
     GameObject* owner_;
     Vector3 localPosition_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/ManifoldReader.h"
@@ -38,6 +39,21 @@ btTransform Pose(Vector3 p, Quaternion q) {
 btTransform ColliderPose(const Collider& c, const ColliderShape& spec) {
     const Transform& t = c.transform();
     return Pose(t.TransformPoint(spec.center), t.rotation());
+}
+
+// Bullet sweeps a fast body against what lies ahead (continuous collision)
+// only when the body's own shape is convex: a body of one collider centred
+// on its centre of mass collides as that shape, not as a compound of one.
+// Mass properties still come from the compound, so nothing else changes.
+btCollisionShape* SweepableShape(btCompoundShape& compound) {
+    if (compound.getNumChildShapes() != 1) return &compound;
+    btCollisionShape* only = compound.getChildShape(0);
+    const btTransform& at = compound.getChildTransform(0);
+    const btQuaternion turn = at.getRotation();
+    constexpr btScalar kTiny = 1e-12f;  // squared: float noise of a collider on the body's object
+    bool centred = at.getOrigin().length2() < kTiny &&
+                   btVector3(turn.x(), turn.y(), turn.z()).length2() < kTiny;
+    return only->isConvex() && centred ? only : &compound;
 }
 
 btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
@@ -132,6 +148,7 @@ void BulletScene::AddCollider(Collider& c) {
 
 void BulletScene::RemoveCollider(Collider& c) {
     std::erase(colliders_, &c);
+    std::erase(followers_, &c);
     if (auto it = colliderProxies_.find(&c); it != colliderProxies_.end()) {
         RemoveFromWorld(*it->second);
         colliderProxies_.erase(it);
@@ -201,6 +218,10 @@ void BulletScene::Rebuild() {
             if (p) colliderProxies_[c] = std::move(p);
         }
     }
+    followers_.clear();
+    for (Collider* c : colliders_)
+        if (auto it = colliderProxies_.find(c); it != colliderProxies_.end() && it->second->body)
+            followers_.push_back(c);
     structureDirty_ = false;
 }
 
@@ -267,10 +288,10 @@ void BulletScene::BuildCompound(PhysicsProxy& p, std::vector<Collider*> children
         compound->addChildShape(Pose(rel, relRot), s);
         p.compound.push_back(c);
     }
-    p.rigid->setCollisionShape(compound);
+    p.rigid->setCollisionShape(SweepableShape(*compound));
     p.mass = -1;  // forces the mass properties to be recomputed for the new shape
     ApplyBodyFields(p);
-    p.rigid->setCenterOfMassTransform(BodyPose(p));
+    Place(p);
     p.seenVersion = bt.version();
     AddToWorld(p);
 }
@@ -293,6 +314,11 @@ void BulletScene::Sync() {
     if (StructureChanged()) Rebuild();
     for (Rigidbody* b : bodies_) SyncBody(*bodyProxies_[b]);
     for (Collider* c : colliders_) SyncColliderProxy(*c);
+    syncedChanges_ = Transform::changeCount();
+}
+
+void BulletScene::SyncForQuery() {
+    if (structureDirty_ || syncedChanges_ != Transform::changeCount()) Sync();
 }
 
 void BulletScene::SyncColliderProxy(Collider& c) {
@@ -370,15 +396,24 @@ void BulletScene::SyncBody(PhysicsProxy& p) {
         ApplyBodyFields(p);
     uint64_t v = p.body->transform().version();
     if (v != p.seenVersion) {
-        // Moved by game code: a teleport that keeps the velocity (kinematic
-        // bodies get their sweep velocity from Bullet).
-        if (p.kinematic)
+        // Moved by game code. A kinematic body last moved by MovePosition or
+        // MoveRotation is swept: Bullet gives it the move over the step as
+        // velocity. Anything else is placed, keeping its velocity.
+        if (p.kinematic && p.body->sweptVersion_ == v)
             p.rigid->setWorldTransform(BodyPose(p));
         else
-            p.rigid->setCenterOfMassTransform(BodyPose(p));
+            Place(p);
         world_->updateSingleAabb(p.rigid);
         p.seenVersion = v;
     }
+}
+
+void BulletScene::Place(PhysicsProxy& p) {
+    btTransform pose = BodyPose(p);
+    p.rigid->setCenterOfMassTransform(pose);
+    // Bullet takes a kinematic body's velocity from where the last step left
+    // it to where it is now: a placement starts both at the new pose.
+    p.rigid->setInterpolationWorldTransform(pose);
 }
 
 void BulletScene::AddToWorld(PhysicsProxy& p) {
@@ -438,9 +473,16 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
 void BulletScene::Step(float dt, Vector3 gravity) {
     for (Rigidbody* b : bodies_) Integrate(*bodyProxies_[b], dt, gravity);
     world_->stepSimulation(dt, 0);
+    // A kinematic body meets others at the speed of its sweep this step (none
+    // when placed), not at what it had before it was frozen.
+    for (Rigidbody* b : bodies_) {
+        PhysicsProxy& p = *bodyProxies_[b];
+        if (p.kinematic) p.preVelocity = Wr(p.rigid->getLinearVelocity());
+    }
 }
 
 void BulletScene::WriteBack() {
+    const bool inStep = syncedChanges_ == Transform::changeCount();
     for (Rigidbody* b : bodies_) {
         PhysicsProxy& p = *bodyProxies_[b];
         if (p.kinematic) continue;
@@ -451,6 +493,10 @@ void BulletScene::WriteBack() {
         b->angularVelocity = Wr(p.rigid->getAngularVelocity());
         p.seenVersion = b->transform().version();
     }
+    // Triggers riding on the bodies follow them now, so that the world is
+    // still in step with every transform after the step.
+    for (Collider* c : followers_) SyncColliderProxy(*c);
+    if (inStep) syncedChanges_ = Transform::changeCount();
 }
 
 Vector3 BulletScene::PreStepVelocity(const PhysicsProxy& p) const {

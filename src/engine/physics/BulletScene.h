@@ -38,6 +38,9 @@ class BulletScene {
 
     /// Applies structure changes, field changes and moved transforms.
     void Sync();
+    /// Sync, unless nothing has registered, left or moved since the last one:
+    /// a query between steps then costs nothing however many bodies there are.
+    void SyncForQuery();
     /// Runs every wheel of every body once, adding their forces.
     void SimulateWheels(class PhysicsWorld& world, float dt);
     /// Gravity, pending forces and drag into the velocities, then one Bullet step.
@@ -50,6 +53,9 @@ class BulletScene {
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                  int32_t layerMask, bool hitTriggers, const Rigidbody* ignore);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    /// What is registered, in registration order.
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
 
   private:
     struct Filter;
@@ -64,6 +70,7 @@ class BulletScene {
     std::unique_ptr<Proxy> MakeColliderProxy(Collider& c);
     void BuildCompound(Proxy& p, std::vector<Collider*> children);
     void SyncBody(Proxy& p);
+    void Place(Proxy& p);
     void ApplyBodyFields(Proxy& p);
     bool CompoundStale(const Proxy& p) const;
     void AddToWorld(Proxy& p);
@@ -86,7 +93,9 @@ class BulletScene {
     std::unordered_map<Rigidbody*, std::unique_ptr<Proxy>> bodyProxies_;
     std::unordered_map<Collider*, std::unique_ptr<Proxy>> colliderProxies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
+    std::vector<Collider*> followers_;  // triggers moving with a body, registration order
     bool structureDirty_ = true;
+    uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class CollisionMatrix {
     /// Reads the ignore list; unknown names and malformed entries are logged and skipped.
     void Load(const std::filesystem::path& file, const Layers& names, Log& log);
     bool Collide(int a, int b) const;
+    /// The layers `layer` collides with, as a layer mask.
+    int32_t Row(int layer) const { return Valid(layer) ? static_cast<int32_t>(masks_[layer]) : ~0; }
     void SetIgnore(int a, int b, bool ignore);
 
   private:

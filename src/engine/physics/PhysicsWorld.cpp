@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/ContactTracker.h"
@@ -57,7 +59,7 @@ void PhysicsWorld::Unregister(Collider& c) {
 }
 
 void PhysicsWorld::Sync() {
-    if (!stepping_) bullet_->Sync();
+    if (!stepping_) bullet_->SyncForQuery();
 }
 
 int PhysicsWorld::bodyCount() const {
@@ -76,6 +78,17 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::AfterFixedStep() {
     contacts_->Dispatch();
+}
+
+void PhysicsWorld::SceneLoaded(Scene&) {
+    // Bullet's broadphase tree, pair cache and manifold pool carry the order
+    // of everything that came and went before; a race run after a restart
+    // must come out as in a new process.
+    std::vector<Rigidbody*> bodies = bullet_->bodies();
+    std::vector<Collider*> colliders = bullet_->colliders();
+    bullet_ = std::make_unique<BulletScene>(engine_, matrix_);
+    for (Rigidbody* b : bodies) bullet_->AddBody(*b);
+    for (Collider* c : colliders) bullet_->AddCollider(*c);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,

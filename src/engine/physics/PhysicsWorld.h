@@ -63,6 +63,8 @@ class PhysicsWorld : public EngineService {
 
     void FixedStep(float dt) override;
     void AfterFixedStep() override;
+    /// Starts the new scene on a fresh Bullet world, keeping what survived the load.
+    void SceneLoaded(Scene& scene) override;
 
   private:
     Engine& engine_;

@@ -111,9 +111,11 @@ Quaternion Rigidbody::rotation() const {
 }
 void Rigidbody::MovePosition(Vector3 p) {
     transform().SetPosition(p);
+    sweptVersion_ = transform().version();
 }
 void Rigidbody::MoveRotation(Quaternion q) {
     transform().SetRotation(q);
+    sweptVersion_ = transform().version();
 }
 
 void Rigidbody::StopMotion() {

@@ -70,7 +70,8 @@ class Rigidbody : public Component {
     Vector3 worldCenterOfMass() const;
     Vector3 position() const;
     Quaternion rotation() const;
-    /// Moves the object (kinematic bodies are swept there in the next step).
+    /// Moves the object; a kinematic body is swept there in the next step,
+    /// pushing what it meets (setting the transform places it instead).
     void MovePosition(Vector3 p);
     void MoveRotation(Quaternion q);
     /// Clears velocities and pending forces (respawns, teleports).
@@ -97,10 +98,12 @@ class Rigidbody : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class BulletScene;
     float SafeMass() const { return mass > 1e-7f ? mass : 1e-7f; }
 
     PhysicsWorld* world_ = nullptr;
     Pending pending_;
+    uint64_t sweptVersion_ = 0;  // the transform's version as the last Move left it
 };
 
 }  // namespace engine

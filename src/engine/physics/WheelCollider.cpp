@@ -30,7 +30,7 @@ void WheelFrictionCurve::Describe(TypeBuilder<WheelFrictionCurve>& c) {
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
-    if (!isGrounded) return false;
+    if (!isGrounded || !hit_.collider) return false;
     hit = hit_;
     return true;
 }
@@ -60,9 +60,11 @@ void WheelCollider::Simulate(PhysicsWorld& world, Rigidbody& body, float dt, int
     const float r = std::max(radius, 0.01f);
     const float travel = std::max(suspensionDistance, 1e-4f);
     const float reach = travel + r;
+    // The tyre is part of the body: it stands on what the body collides with.
+    const int32_t layers = PhysicsWorld::kDefaultRaycastLayers &
+                           world.collisionMatrix().Row(body.gameObject().layer());
     RaycastHit ray;
-    isGrounded =
-        world.Raycast(mount, -up, reach, ray, PhysicsWorld::kDefaultRaycastLayers, false, &body);
+    isGrounded = world.Raycast(mount, -up, reach, ray, layers, false, &body);
     if (!isGrounded) {
         hit_ = {};
         hitDistance_ = reach;

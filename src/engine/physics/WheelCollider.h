@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 
@@ -28,7 +29,7 @@ struct WheelFrictionCurve {
 
 /// Where a wheel touches the ground.
 struct WheelHit {
-    Collider* collider = nullptr;
+    Ptr<Collider> collider;  // weak: the ground may be destroyed under a standing wheel
     Vector3 point;
     Vector3 normal;
     Vector3 forwardDir;
@@ -56,7 +57,8 @@ class WheelCollider : public Collider {
     bool isGrounded = false;
     float rpm = 0;
 
-    /// The last ground contact; false (and `hit` untouched) while in the air.
+    /// The last ground contact; false (and `hit` untouched) while in the air
+    /// or once the collider it touched has been destroyed.
     bool GetGroundHit(WheelHit& hit) const;
     /// Where the wheel's centre is and how it is turned (steer and spin).
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;

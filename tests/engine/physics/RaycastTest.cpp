@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/MeshCollider.h"
 
@@ -65,6 +67,39 @@ TEST_F(RaycastTest, SeesStaticCollidersMovedSinceTheLastStep) {
     door->transform().SetPosition({0, 0, 30});
     ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
     EXPECT_NEAR(hit.distance, 29.5f, 1e-4f);
+}
+
+// Queries between steps skip the sync when nothing has moved: whatever did
+// move or arrive since, by a step or by game code, is still seen at once.
+TEST_F(RaycastTest, RaysBetweenStepsSeeWhatMovedOrArrived) {
+    Rigidbody* body = Body("Body", {0, 10, 10});
+    GameObject* sensor = Object("Sensor", {0, 10, 8}, &body->gameObject());
+    auto* box = sensor->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2, 0.1f, 0.2f};
+    auto nearest = [&](float y) {
+        RaycastHit hit;
+        if (!world->Raycast({0, y, 0}, {0, 0, 1}, 100, hit, PhysicsWorld::kAllLayers, true))
+            return std::string("none");
+        char z[16];
+        std::snprintf(z, sizeof z, "@%.1f", hit.point.z);
+        return hit.collider->gameObject().name() + z;
+    };
+    EXPECT_EQ(nearest(10), "Sensor@7.9");
+    Steps(30);
+    const float y = body->position().y;
+    ASSERT_LT(y, 9);
+    EXPECT_EQ(nearest(y), "Sensor@7.9") << "the trigger rode down with its body";
+    EXPECT_EQ(nearest(10), "none");
+
+    body->transform().SetPosition({0, 20, 30});
+    EXPECT_EQ(nearest(20), "Sensor@27.9");
+    sensor->transform().SetLocalPosition({0, 0, -6});
+    EXPECT_EQ(nearest(20), "Sensor@23.9") << "moved again after a query";
+    box->SetEnabled(false);
+    EXPECT_EQ(nearest(20), "Body@29.5");
+    StaticBox("Gate", {0, 20, 5}, {2, 2, 0.2f});
+    EXPECT_EQ(nearest(20), "Gate@4.9") << "arrived since the last step";
 }
 
 TEST_F(RaycastTest, TriangleMeshGroundAndBadMeshes) {

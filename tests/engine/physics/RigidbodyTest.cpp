@@ -189,6 +189,55 @@ TEST_F(RigidbodyTest, MovedTransformTeleportsAndKeepsVelocity) {
     EXPECT_NEAR(rb->velocity.z, 2, 1e-5f);
 }
 
+// A respawn freezes a body, places it and lets it go; placed right beside a
+// crate, neither may be thrown: a placement is no sweep, whatever the body.
+TEST_F(RigidbodyTest, APlacedBodyPushesNothingItLandsBeside) {
+    StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    for (bool frozen : {true, false}) {
+        SCOPED_TRACE(frozen ? "frozen while placed" : "placed as it is");
+        Rigidbody* crate = Body("Crate", {0, 0.5f, 0});
+        auto* probe = crate->gameObject().AddComponent<EventProbe>();
+        Rigidbody* craft = Body("Craft", {-40, 0.5f, 0});
+        craft->velocity = {30, 0, 0};
+        Steps(20);
+        craft->isKinematic = frozen;
+        craft->StopMotion();
+        craft->transform().SetPosition({-0.99f, 0.5f, 0});
+        Steps(1);
+        ASSERT_EQ(probe->Count("CollisionEnter:Craft"), 1);
+        EXPECT_LT(probe->last.relativeVelocity.magnitude(), 0.5f) << "no crash to report";
+        craft->isKinematic = false;
+        Steps(20);
+        EXPECT_LT(crate->velocity.magnitude(), 0.1f);
+        EXPECT_NEAR(crate->transform().position().x, 0, 0.05f);
+        EXPECT_LT(craft->velocity.magnitude(), 0.1f);
+        crate->gameObject().SetActive(false);
+        craft->gameObject().SetActive(false);
+    }
+}
+
+// A kinematic body moved by MovePosition is swept: it meets and shoves what
+// is in its way at its own speed.
+TEST_F(RigidbodyTest, MovePositionSweepsAKinematicBody) {
+    StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    Rigidbody* crate = Body("Crate", {0, 0.5f, 0});
+    auto* probe = crate->gameObject().AddComponent<EventProbe>();
+    Rigidbody* pusher = Body("Pusher", {-1.5f, 0.5f, 0}, 1000);
+    pusher->isKinematic = true;
+    Steps(10);
+    Vector3 impact;
+    for (int i = 0; i < 30; ++i) {
+        pusher->MovePosition(pusher->position() + Vector3{3 * kDt, 0, 0});
+        Steps(1);
+        if (probe->Count("CollisionEnter:Pusher") == 1 && impact == Vector3::zero())
+            impact = probe->last.relativeVelocity;
+    }
+    EXPECT_NEAR(impact.x, 3, 0.1f);
+    EXPECT_GT(crate->transform().position().x, 0.5f);
+    EXPECT_GT(crate->velocity.x, 2.0f);
+    EXPECT_LT(crate->velocity.x, 6.5f);
+}
+
 TEST_F(RigidbodyTest, CentreOfMassIsWhereGravityActs) {
     // A pole hanging from nothing but offset mass: pushing at the centre of
     // mass must not turn it, pushing at the object's origin must.
@@ -239,6 +288,23 @@ TEST(PhysicsDeterminism, SameSceneSameStepsSamePosesBitForBit) {
         return out;
     };
     EXPECT_EQ(run(), run());
+}
+
+// Each scene starts on a fresh Bullet world; what is kept across the load
+// must carry on in it: a box falling onto a kept ground lands on it.
+TEST_F(RigidbodyTest, ObjectsKeptAcrossALoadCarryOnInTheNextScene) {
+    GameObject* ground = StaticBox("KeptGround", {-5000, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* box = Body("KeptBox", {-5000, 3, 0});
+    engine->DontDestroyOnLoad(ground);
+    engine->DontDestroyOnLoad(&box->gameObject());
+    Steps(10);
+    ASSERT_TRUE(engine->LoadSceneFile(std::string(WR_SOURCE_DIR) + "/tests/scenes/kit_loop.json"));
+    engine->ApplyPendingSceneLoad();
+    Steps(150);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({-5003, 5, 0}, {0, -1, 0}, 10, hit));
+    EXPECT_EQ(hit.collider, ground->GetComponent<Collider>());
 }
 
 }  // namespace

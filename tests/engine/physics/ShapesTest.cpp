@@ -49,5 +49,36 @@ TEST_F(ShapesTest, EachShapeRestsOnItsOwnSurface) {
     }
 }
 
+// Half a metre across at 25 to 30 m/s, a body moves more than its own size
+// in a step: it must still stop at a wall 0.2 m thick, whatever its shape,
+// its turn or where in the step it reaches the wall.
+TEST_F(ShapesTest, FastSmallBodiesStopAtAThinWall) {
+    world->SetGravity({0, 0, 0});
+    struct Case {
+        const char* name;
+        bool sphere;
+        float yaw;
+    };
+    for (Case c : {Case{"box", false, 0}, Case{"turned box", false, 30}, Case{"ball", true, 0}}) {
+        int through = 0;
+        for (int i = 0; i < 30; ++i) {
+            GameObject* wall = StaticBox("Wall", {0, 0, 10}, {4, 4, 0.2f});
+            GameObject* g = Object(c.name, {0, 0, 0.013f * static_cast<float>(i)});
+            g->transform().SetEulerAngles({0, c.yaw, 0});
+            if (c.sphere)
+                g->AddComponent<SphereCollider>()->radius = 0.25f;
+            else
+                g->AddComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+            auto* rb = g->AddComponent<Rigidbody>();
+            rb->velocity = {0, 0, 25 + 5 * static_cast<float>(i) / 29};
+            Steps(40);
+            through += rb->transform().position().z > 10;
+            g->SetActive(false);
+            wall->SetActive(false);
+        }
+        EXPECT_EQ(through, 0) << c.name << " went through the wall";
+    }
+}
+
 }  // namespace
 }  // namespace physicstest

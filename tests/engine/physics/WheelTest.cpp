@@ -44,7 +44,7 @@ TEST_F(WheelTest, GroundHitNamesTheWaterColliderItsLayerPointAndNormal) {
         ASSERT_TRUE(w->isGrounded);
         WheelHit hit;
         ASSERT_TRUE(w->GetGroundHit(hit));
-        EXPECT_EQ(hit.collider, water->GetComponent<Collider>());
+        EXPECT_EQ(hit.collider.get(), water->GetComponent<Collider>());
         EXPECT_EQ(hit.collider->gameObject().layer(), 10);
         Vector3 below = w->transform().position();
         EXPECT_NEAR(hit.point.x, below.x, 1e-3f);
@@ -95,10 +95,69 @@ TEST_F(WheelTest, GroundIsTheNearestSolidColliderBelow) {
     for (WheelCollider* w : wheels) {
         WheelHit hit;
         ASSERT_TRUE(w->GetGroundHit(hit));
-        EXPECT_EQ(hit.collider, ramp->GetComponent<Collider>());
+        EXPECT_EQ(hit.collider.get(), ramp->GetComponent<Collider>());
         EXPECT_EQ(hit.collider->gameObject().layer(), 0);
         EXPECT_NEAR(Vector3::Dot(hit.normal, slope), 1, 1e-4f);
     }
+}
+
+// A plank across the wheels' rays holds the cart up only when its layer
+// collides with the cart's: wheels read the collision matrix as its body does.
+TEST_F(WheelTest, WheelsStandOnlyOnLayersTheirBodyCollidesWith) {
+    constexpr int kPlankLayer = 11;
+    world->collisionMatrix().SetIgnore(kPlankLayer, 0, true);
+    Rigidbody* onWater = Cart({30, 0.4f, 0});
+    for (bool collides : {false, true}) {
+        SCOPED_TRACE(collides ? "colliding layer" : "ignored layer");
+        GameObject* plank = StaticBox("Plank", {0, 0.2f, 0}, {10, 0.05f, 10});
+        plank->SetLayer(collides ? 0 : kPlankLayer);
+        wheels.clear();
+        Rigidbody* cart = Cart({0, 0.6f, 0});
+        Steps(100);
+        WheelHit hit;
+        ASSERT_TRUE(wheels[0]->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider->gameObject().name(), collides ? "Plank" : "Water");
+        float rise = cart->position().y - onWater->position().y;
+        EXPECT_NEAR(rise, collides ? 0.225f : 0, 0.01f) << "the plank's top is 0.225 up";
+        cart->gameObject().SetActive(false);
+        plank->SetActive(false);
+    }
+}
+
+// What a craft's own FixedUpdate reads from a wheel: the hit of the last step.
+class GroundReader : public Component {
+  public:
+    WheelCollider* wheel = nullptr;
+    bool grounded = false;
+    Collider* ground = nullptr;
+    int layer = -1;
+    void FixedUpdate() override {
+        WheelHit hit;
+        grounded = wheel->GetGroundHit(hit);
+        ground = grounded ? hit.collider.get() : nullptr;
+        layer = ground ? ground->gameObject().layer() : -1;
+    }
+    static void Describe(TypeBuilder<GroundReader>&) {}
+};
+
+// A dock destroyed under a standing cart: the hit read before the next
+// cast must not name the collider that is gone.
+TEST_F(WheelTest, AGroundHitForgetsAColliderThatWasDestroyed) {
+    TypeRegistry::Global().Add<GroundReader>("GroundReader");
+    GameObject* dock = StaticBox("Dock", {0, 0.5f, 0}, {10, 1, 10});
+    Rigidbody* cart = Cart({0, 1.4f, 0});
+    auto* reader = cart->gameObject().AddComponent<GroundReader>();
+    reader->wheel = wheels[0];
+    for (int f = 0; f < 50; ++f) engine->Step(Time::kFixedDeltaTime);
+    ASSERT_TRUE(reader->grounded);
+    ASSERT_EQ(reader->ground, dock->GetComponent<Collider>());
+    engine->Destroy(dock);
+    engine->Step(Time::kFixedDeltaTime);  // the dock goes at the end of this frame
+    engine->Step(Time::kFixedDeltaTime);
+    EXPECT_FALSE(reader->grounded);
+    EXPECT_EQ(reader->ground, nullptr);
+    for (int f = 0; f < 100; ++f) engine->Step(Time::kFixedDeltaTime);
+    EXPECT_EQ(reader->ground, water->GetComponent<Collider>()) << "down on the water";
 }
 
 }  // namespace

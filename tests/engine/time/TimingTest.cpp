@@ -209,4 +209,22 @@ TEST_F(TimingTest, TimeInsideAFixedStepIsTheFixedStepsTime) {
     EXPECT_DOUBLE_EQ(clock->frames.back(), engine.time().time()) << "frames read frame time";
 }
 
+// A restarted level must step its physics as a freshly started game does, or a seeded race
+// replayed in one process would not repeat.
+TEST_F(TimingTest, ALoadedSceneStartsItsFixedStepsAfresh) {
+    TypeRegistry::Global().Add<Clock>("Clock");
+    auto file = assets.Write("scenes/clock.json",
+                             R"({"objects": [{"name": "C", "components": [{"type": "Clock"}]}]})");
+    auto stepsOfTheFirstFrames = [&] {
+        engine.LoadSceneFile(file.string());
+        engine.ApplyPendingSceneLoad();
+        auto* clock = engine.scene().FindObjectOfType<Clock>();
+        for (int i = 0; i < 5; ++i) engine.Step();
+        return clock->fixed.size();
+    };
+    const size_t fresh = stepsOfTheFirstFrames();
+    for (int i = 0; i < 2; ++i) engine.Step();  // leaves most of a fixed step over
+    EXPECT_EQ(stepsOfTheFirstFrames(), fresh);
+}
+
 }  // namespace
