@@ -133,11 +133,23 @@ TEST_F(CommandLineTest, TheGamesLogLinesStayOffStderrUnlessVerbose) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST_F(CommandLineTest, RaceIsNotBuiltYetAndSaysSo) {
-    EXPECT_EQ(Main({"race", "--laps", "3"}), 2);
-    EXPECT_NE(err.str().find("wakerace race: the race runner is not built yet"), std::string::npos)
-        << err.str();
-    EXPECT_EQ(out.str(), "");
+// Each option of the race runner names the range it accepts when a value is outside it.
+TEST_F(CommandLineTest, RaceRefusesValuesOutsideWhatTheMenuOffers) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"race", "--racers", "0"}, "--racers: Value 0 not in range 1 to 5"},
+        {{"race", "--racers", "6"}, "--racers: Value 6 not in range 1 to 5"},
+        {{"race", "--laps", "0"}, "--laps: Value 0 not in range 1 to 5"},
+        {{"race", "--level", "13"}, "--level: Value 13 not in range 1 to 12"},
+        {{"race", "--craft", "4"}, "--craft: Value 4 not in range 1 to 3"},
+        {{"race", "--type", "drift"}, "--type: drift not in {circuit,checkpoints,knockout}"},
+        {{"race", "--difficulty", "insane"}, "--difficulty: insane not in {easy,medium,hard}"},
+        {{"race", "--time-limit", "0"}, "--time-limit: Value 0 not in range"},
+        {{"--build", "rings", "race"}, "do not apply"},
+    };
+    for (const auto& [args, said] : cases) {
+        EXPECT_EQ(Main(args), 2) << said;
+        EXPECT_NE(err.str().find(said), std::string::npos) << err.str();
+    }
 }
 
 }  // namespace
