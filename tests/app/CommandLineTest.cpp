@@ -74,7 +74,7 @@ TEST_F(CommandLineTest, SizeOutsideTheRangeSaysWhatIsAccepted) {
               std::string::npos)
         << err.str();
     for (const char* size : {"320x240", "7680x4320"})
-        EXPECT_EQ(Main({"--size", size, "--headless"}), 0) << size << err.str();
+        EXPECT_EQ(Main({"--size", size, "--help"}), 0) << size << err.str();
 }
 
 TEST_F(CommandLineTest, ScriptRunsTheFilesAndReturnsTheirStatus) {
