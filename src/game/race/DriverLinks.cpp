@@ -25,14 +25,6 @@ engine::Component* FirstInScene(engine::Engine& e, std::string_view typeName) {
     return type ? e.scene().FindComponent(*type) : nullptr;
 }
 
-bool Call(engine::Component* c, std::string_view method) {
-    if (!c || !c->typeInfo()) return false;
-    const engine::MethodInfo* m = c->typeInfo()->FindMethod(method);
-    if (!m || !m->params.empty()) return false;
-    m->call(*c, {});
-    return true;
-}
-
 void SetFloat(engine::Component* c, std::string_view field, float value) {
     engine::Slot s = FieldOf(c, field);
     if (s && s.type->kind == engine::Kind::Float) *static_cast<float*>(s.ptr) = value;

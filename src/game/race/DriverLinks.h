@@ -7,18 +7,15 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
-/// The drivers' calls into components that other features build (the wheeled
-/// car and motorbike controllers, the nitro controller, the HUD's pause
-/// toggle, the camera switcher), by their registered names. Each does
-/// nothing when the component or the field is not there.
+/// The drivers' reach into components that other features build (the wheeled
+/// car and motorbike controllers, the nitro controller), by their registered
+/// names and fields. Each does nothing when the component or the field is not there.
 namespace game::DriverLinks {
 
 /// The component registered under `typeName` on the object, or null.
 engine::Component* OnObject(const engine::GameObject& o, std::string_view typeName);
 /// The first component registered under `typeName` in the scene, or null.
 engine::Component* FirstInScene(engine::Engine& e, std::string_view typeName);
-/// Calls an operation without arguments; false when there is none to call.
-bool Call(engine::Component* c, std::string_view method);
 /// Writes a float field, if the component has one of that name and kind.
 void SetFloat(engine::Component* c, std::string_view field, float value);
 /// Writes a bool field, if the component has one of that name and kind.

@@ -113,7 +113,7 @@ FedInput Feed(float motor, float brake, float steer, float avoidanceSteer, bool 
         steer = -steer;
     } else {
         in.motor = Mathf::Clamp(motor, 0.0f, 1.0f);
-        in.brake = -Mathf::Clamp(brake, -1.0f, 0.0f);
+        in.brake = Mathf::Clamp(-brake, 0.0f, 1.0f);  // the negative half of the throttle
     }
     steer += avoidanceSteer;
     in.steer = steer + avoidanceSteer;

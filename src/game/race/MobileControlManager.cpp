@@ -1,9 +1,10 @@
 #include "game/race/MobileControlManager.h"
 
 #include "engine/core/Engine.h"
-#include "game/race/DriverLinks.h"
+#include "game/race/CameraManager.h"
 #include "game/race/InputManager.h"
 #include "game/race/PlayerControl.h"
+#include "game/race/RaceUI.h"
 #include "game/race/UIButton.h"
 #include "game/state/StoreKeys.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr char kTouch[] = "Touch";
 constexpr char kTilt[] = "Tilt";
-// The HUD's pause toggle and the player camera's position cycle.
-constexpr char kHud[] = "RaceUI";
-constexpr char kPauseToggle[] = "PauseResume";
-constexpr char kCameras[] = "CameraManager";
-constexpr char kCameraCycle[] = "SwitchCamera";
 
 void Show(const engine::Ptr<engine::GameObject>& panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -100,11 +96,10 @@ void MobileControlManager::BindClick(UIButton& button) {
                 if (self->playerControl) self->playerControl->Respawn();
                 break;
             case ButtonAction::Pause:
-                DriverLinks::Call(DriverLinks::FirstInScene(self->engine(), kHud), kPauseToggle);
+                if (RaceUI::instance) RaceUI::instance->PauseResume();
                 break;
             case ButtonAction::SwitchCamera:
-                DriverLinks::Call(DriverLinks::FirstInScene(self->engine(), kCameras),
-                                  kCameraCycle);
+                if (CameraManager::instance) CameraManager::instance->SwitchCamera();
                 break;
             default:
                 break;

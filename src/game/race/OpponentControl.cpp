@@ -7,10 +7,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/race/Brakezone.h"
 #include "game/race/DriverLinks.h"
 #include "game/race/DriverRules.h"
 #include "game/race/RaceManager.h"
@@ -19,7 +17,8 @@
 #include "game/state/StoreKeys.h"
 #include "kit/VehicleController.h"
 
-// Sensing, stuck watching and driving; the routines and triggers follow below.
+// Sensing, stuck watching and driving; overtakes, reversing, nitro and the
+// trigger and contact events are in OpponentControlRoutines.cpp.
 
 namespace game {
 namespace {
@@ -27,26 +26,20 @@ namespace {
 using engine::Mathf;
 using engine::Vector3;
 
-constexpr char kNitroTag[] = "NitroTrigger";
-constexpr float kNitroTime = 5.0f;
 constexpr float kRespawnIgnoreCollisionTime = 3.0f;
 constexpr float kSideSteer = 0.5f;
 constexpr float kSideRayAngle = 90.0f;
 constexpr float kAngleRayAngle = 30.0f;
 // A racer hit by a forward ray this close is followed at its speed rather than rammed.
 constexpr float kCloseRacer = 5.0f;
-// An overtake ends once the target is behind and this far, or this far in any direction.
-constexpr float kPassedDistance = 5.0f;
-constexpr float kLostDistance = 20.0f;
 
-// The racer a collider belongs to: its root, when that carries racer statistics.
-engine::GameObject* RacerOf(engine::Transform* t) {
+}  // namespace
+
+engine::GameObject* OpponentControl::RacerOf(engine::Transform* t) {
     if (!t) return nullptr;
     engine::GameObject& root = t->root().gameObject();
     return root.GetComponent<Statistics>() ? &root : nullptr;
 }
-
-}  // namespace
 
 void OpponentControl::Awake() {
     stats = GetComponent<Statistics>();
@@ -250,93 +243,6 @@ void OpponentControl::RespawnRacer() {
 
 float OpponentControl::PositionDifference(Vector3 lastPos, Vector3 currPos) {
     return Vector3::Distance(lastPos, currPos);
-}
-
-void OpponentControl::StartOvertake(engine::GameObject& racer) {
-    overtakeTarget = &racer;
-    if (aiState != AiState::Overtaking) StartRoutine("AttemptOvertake");
-}
-
-void OpponentControl::EndOvertake() {
-    overtakeNow = false;
-    aiState = AiState::FollowingPath;
-    overtakeCounter = 0;
-}
-
-engine::Routine OpponentControl::AttemptOvertake() {
-    // A newer overtake replaces this one, so two never count the same time.
-    const uint32_t run = ++overtakeRun_;
-    aiState = AiState::Overtaking;
-    overtakeNow = true;
-    while (overtakeNow && run == overtakeRun_) {
-        overtakeCounter += time().deltaTime();
-        const engine::Transform& t = transform();
-        if (overtakeCounter > maxOvertakeTime) {
-            EndOvertake();
-        } else if (overtakeTarget) {
-            const Vector3 local = t.InverseTransformPoint(overtakeTarget->transform().position());
-            avoidOffset = DriverRules::OvertakeOffset(local.x, local.z, overtakeStrength);
-        }
-        if (overtakeTarget) {
-            const Vector3 to = overtakeTarget->transform().position() - t.position();
-            const float distance = to.magnitude();
-            if ((Vector3::Angle(t.forward(), to) > 90 && distance > kPassedDistance) ||
-                distance > kLostDistance)
-                EndOvertake();
-        } else {
-            EndOvertake();
-        }
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine OpponentControl::Reverse() {
-    reverse = true;
-    while (reverseTimer < DriverRules::kReverseDuration) {
-        reverseTimer += time().deltaTime();
-        co_await engine::NextFrame{};
-    }
-    reverseTimer = 0;
-    reverse = false;
-}
-
-engine::Routine OpponentControl::UseNitro(float seconds) {
-    if (!enabled() || (stats && stats->knockedOut)) co_return;
-    if (engine::Ptr<engine::Component> car = car_controller) {
-        if (DriverLinks::GetBool(car, "usingNitro")) co_return;
-        DriverLinks::SetBool(car, "usingNitro", !somethingFront);  // no boost into something
-        co_await engine::WaitSeconds{seconds};
-        DriverLinks::SetBool(car, "usingNitro", false);
-    }
-    if (engine::Ptr<engine::Component> bike = bike_controller) {
-        if (DriverLinks::GetBool(bike, "usingNitro")) co_return;
-        DriverLinks::SetBool(bike, "usingNitro", true);
-        co_await engine::WaitSeconds{seconds};
-        DriverLinks::SetBool(bike, "usingNitro", false);
-    }
-}
-
-void OpponentControl::OnCollisionEnter(const engine::Collision& c) {
-    engine::GameObject* racer = RacerOf(c.transform);
-    if (!racer || racer == &gameObject()) return;
-    const Vector3 to = racer->transform().position() - transform().position();
-    if (Vector3::Angle(transform().forward(), to) < 90) StartOvertake(*racer);
-}
-
-void OpponentControl::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().CompareTag(kNitroTag)) return;
-    if (engine().random().value() <= nitroProbability) StartRoutine(UseNitro(kNitroTime));
-}
-
-void OpponentControl::OnTriggerStay(engine::Collider& other) {
-    if (auto* zone = other.gameObject().GetComponent<Brakezone>()) {
-        brakezone = true;
-        brakeSpeed = zone->targetSpeed;
-    }
-}
-
-void OpponentControl::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().GetComponent<Brakezone>()) brakezone = false;
 }
 
 void OpponentControl::Describe(engine::TypeBuilder<OpponentControl>& c) {

@@ -122,6 +122,8 @@ class OpponentControl : public engine::Component {
     static void Describe(engine::TypeBuilder<OpponentControl>& c);
 
   private:
+    // The racer a collider belongs to: its root, when that carries racer statistics.
+    static engine::GameObject* RacerOf(engine::Transform* t);
     void StartOvertake(engine::GameObject& racer);
     void ReadSpeeds();
 
