@@ -49,6 +49,10 @@ bool CameraManager::FindPlayer() {
 }
 
 void CameraManager::Activate(RaceCamera which) {
+    // A scene without that camera shows the race from behind the craft rather than nothing.
+    if ((which == RaceCamera::StartingGrid && !startingGridCamera) ||
+        (which == RaceCamera::Cinematic && !cinematicCamera))
+        which = RaceCamera::Player;
     const std::pair<engine::Camera*, RaceCamera> cameras[] = {
         {playerCamera, RaceCamera::Player},
         {startingGridCamera, RaceCamera::StartingGrid},
@@ -69,7 +73,9 @@ void CameraManager::ActivatePlayerCamera() {
         if (kit::FollowCamera* f = follow()) f->Snap();
 }
 
-void CameraManager::ActivateStartingGridCamera() { Activate(RaceCamera::StartingGrid); }
+void CameraManager::ActivateStartingGridCamera() {
+    Activate(RaceCamera::StartingGrid);
+}
 
 void CameraManager::ActivateCinematicCamera() {
     Activate(RaceCamera::Cinematic);
@@ -86,7 +92,8 @@ void CameraManager::SwitchCamera() {
 
 void CameraManager::ApplyPosition(bool snap) {
     if (playerCameraPositions.empty()) return;
-    if (currentPosition < 0 || currentPosition >= static_cast<int32_t>(playerCameraPositions.size()))
+    if (currentPosition < 0 ||
+        currentPosition >= static_cast<int32_t>(playerCameraPositions.size()))
         currentPosition = 0;
     kit::FollowCamera* f = follow();
     if (!f) return;

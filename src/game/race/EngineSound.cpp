@@ -23,6 +23,7 @@ float EngineSound::PitchFor(float speed, float maxSpeed, float minPitch, float m
 }
 
 void EngineSound::Start() {
+    if (!engineClip) engineClip = engine().resources().Get<engine::AudioClip>("audio/engine_hum");
     if (!vehicle) vehicle = gameObject().GetComponentInParent<kit::VehicleController>();
     if (!source) {
         source = gameObject().AddComponent<engine::AudioSource>();
@@ -52,12 +53,7 @@ void EngineSound::OnDisable() {
 }
 
 void EngineSound::Describe(engine::TypeBuilder<EngineSound>& c) {
-    c.FIELD(engineClip)
-        .FIELD(minPitch)
-        .FIELD(maxPitch)
-        .FIELD(volume)
-        .FIELD(vehicle)
-        .FIELD(source);
+    c.FIELD(engineClip).FIELD(minPitch).FIELD(maxPitch).FIELD(volume).FIELD(vehicle).FIELD(source);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace game {
 /// the stored "Sound Status" is "False".
 class EngineSound : public engine::Component {
   public:
-    std::shared_ptr<engine::AudioClip> engineClip;
+    std::shared_ptr<engine::AudioClip> engineClip;  // audio/engine_hum when left empty
     float minPitch = 0.7f;
     float maxPitch = 1.8f;
     float volume = 0.5f;

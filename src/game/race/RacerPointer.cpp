@@ -17,9 +17,9 @@ void RacerPointer::LateUpdate() {
     const auto t = static_cast<float>(time().time());
     const float bob = bobHeight * std::sin(2 * std::numbers::pi_v<float> * bobSpeed * t);
     spin_ = std::fmod(spin_ + spinSpeed * time().deltaTime(), 360.0f);
-    transform().SetPositionAndRotation(target->transform().position() + offset +
-                                           engine::Vector3::up() * bob,
-                                       engine::Quaternion::Euler(0, spin_, 0));
+    transform().SetPositionAndRotation(
+        target->transform().position() + offset + engine::Vector3::up() * bob,
+        engine::Quaternion::Euler(0, spin_, 0));
 }
 
 void RacerPointer::Describe(engine::TypeBuilder<RacerPointer>& c) {

@@ -73,15 +73,21 @@ void ReplayManager::FixedUpdate() {
     recording_.AddStep(step_);
 }
 
-void ReplayManager::StopRecording() { isRecording = false; }
+void ReplayManager::StopRecording() {
+    isRecording = false;
+}
 
-bool ReplayManager::HasRecordedFrames() const { return recording_.frameCount() > 0; }
+bool ReplayManager::HasRecordedFrames() const {
+    return recording_.frameCount() > 0;
+}
 
 float ReplayManager::RecordedSeconds() const {
     return static_cast<float>(recording_.lengthInSteps() * time().fixedDeltaTime());
 }
 
-int32_t ReplayManager::RecordedRacerCount() const { return static_cast<int32_t>(racers.size()); }
+int32_t ReplayManager::RecordedRacerCount() const {
+    return static_cast<int32_t>(racers.size());
+}
 
 engine::GameObject* ReplayManager::RecordedRacer(int32_t index) const {
     if (index < 0 || index >= RecordedRacerCount()) return nullptr;

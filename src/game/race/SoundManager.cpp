@@ -1,6 +1,7 @@
 #include "game/race/SoundManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,6 +20,15 @@ const engine::EnumTable& DescribeEnum(MusicStart) {
 
 void SoundManager::Awake() {
     instance = this;
+    // A scene that names no clips gets the game's own.
+    auto fill = [this](Clip& clip, const char* name) {
+        if (!clip) clip = engine().resources().Get<engine::AudioClip>(name);
+    };
+    fill(music, "audio/music_loop");
+    fill(countdownSound, "audio/countdown_beep");
+    fill(startSound, "audio/start_horn");
+    fill(checkpointSound, "audio/checkpoint");
+    fill(speedTrapSound, "audio/checkpoint");
     if (musicStart == MusicStart::Immediate) StartMusic();
 }
 
@@ -53,27 +63,35 @@ void SoundManager::StopMusic() {
     if (musicSource) musicSource->Stop();
 }
 
-bool SoundManager::MusicPlaying() const { return musicSource && musicSource->isPlaying(); }
+bool SoundManager::MusicPlaying() const {
+    return musicSource && musicSource->isPlaying();
+}
 
 void SoundManager::PlayDefaultSound(const Clip& clip) {
     if (!clip || !SoundOn()) return;
     if (engine::AudioSource* s = Source(soundSource)) s->PlayOneShot(clip, soundVolume);
 }
 
-void SoundManager::PlayCountdownSound() { PlayDefaultSound(countdownSound); }
-void SoundManager::PlayStartSound() { PlayDefaultSound(startSound); }
-void SoundManager::PlayCheckpointSound() { PlayDefaultSound(checkpointSound); }
-void SoundManager::PlaySpeedTrapSound() { PlayDefaultSound(speedTrapSound); }
+void SoundManager::PlayCountdownSound() {
+    PlayDefaultSound(countdownSound);
+}
+void SoundManager::PlayStartSound() {
+    PlayDefaultSound(startSound);
+}
+void SoundManager::PlayCheckpointSound() {
+    PlayDefaultSound(checkpointSound);
+}
+void SoundManager::PlaySpeedTrapSound() {
+    PlayDefaultSound(speedTrapSound);
+}
 
 void SoundManager::SetVolume() {
     auto* audio = engine().service<engine::AudioSystem>();
     if (!audio) return;
-    float volume = 1;
-    if (store().HasKey(Keys::MasterVolume)) {
-        const float stored = store().GetFloat(Keys::MasterVolume);
-        // A stored value of another kind reads 0.0; only a real float counts.
-        if (std::isfinite(stored)) volume = stored;
-    }
+    // Absent, stored as another kind or not a number: full volume.
+    const float stored =
+        store().GetFloat(Keys::MasterVolume, std::numeric_limits<float>::quiet_NaN());
+    const float volume = std::isfinite(stored) ? stored : 1.0f;
     audio->SetListenerVolume(volume);
 }
 

@@ -28,6 +28,8 @@ class SoundManager : public engine::Component {
     static inline engine::Ptr<SoundManager> instance;
 
     MusicStart musicStart = MusicStart::BeforeCountdown;
+    // Left empty, each clip is the game's own from audio/ (music_loop,
+    // countdown_beep, start_horn, checkpoint).
     Clip music;  // looped
     Clip countdownSound;
     Clip startSound;
