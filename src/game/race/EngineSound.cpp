@@ -34,7 +34,8 @@ void EngineSound::Start() {
 void EngineSound::Update() {
     if (!source || !engineClip) return;
     const bool soundOn = store().GetString(StoreKeys::SoundStatus) != StoreKeys::TextFalse;
-    if (!soundOn) {
+    const bool mine = !playerOnly || transform().root().gameObject().CompareTag("Player");
+    if (!soundOn || !mine) {
         if (source->isPlaying()) source->Stop();
         return;
     }
@@ -53,7 +54,13 @@ void EngineSound::OnDisable() {
 }
 
 void EngineSound::Describe(engine::TypeBuilder<EngineSound>& c) {
-    c.FIELD(engineClip).FIELD(minPitch).FIELD(maxPitch).FIELD(volume).FIELD(vehicle).FIELD(source);
+    c.FIELD(engineClip)
+        .FIELD(minPitch)
+        .FIELD(maxPitch)
+        .FIELD(volume)
+        .FIELD(playerOnly)
+        .FIELD(vehicle)
+        .FIELD(source);
 }
 
 }  // namespace game

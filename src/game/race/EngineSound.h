@@ -17,13 +17,16 @@ namespace game {
 
 /// The craft's engine hum: a looped clip whose pitch rises with the craft's
 /// speed, from `minPitch` at rest to `maxPitch` at its top speed; silent while
-/// the stored "Sound Status" is "False".
+/// the stored "Sound Status" is "False" and, with `playerOnly`, on other craft.
 class EngineSound : public engine::Component {
   public:
     std::shared_ptr<engine::AudioClip> engineClip;  // audio/engine_hum when left empty
     float minPitch = 0.7f;
     float maxPitch = 1.8f;
     float volume = 0.5f;
+    /// Hum only on the player's craft (its root tagged "Player"), so opponents sharing the
+    /// template stay quiet.
+    bool playerOnly = true;
     /// The craft's controller; found on this object or above it when left empty.
     engine::Ptr<kit::VehicleController> vehicle;
     engine::Ptr<engine::AudioSource> source;

@@ -161,6 +161,7 @@ TEST(EngineSoundPitch, StaysWithinItsRangeWhateverTheSpeed) {
 
 TEST_F(ExtrasTest, EngineHumFollowsTheCraftsSpeedAndTheSoundSetting) {
     GameObject* craft = Object("Craft");
+    craft->SetTag("Player");
     auto* vehicle = craft->AddComponent<kit::VehicleController>();
     vehicle->SetEnabled(false);  // the test writes the speed itself
     vehicle->maxSpeed = 100;
@@ -180,6 +181,18 @@ TEST_F(ExtrasTest, EngineHumFollowsTheCraftsSpeedAndTheSoundSetting) {
     engine->store().SetString(game::StoreKeys::SoundStatus, "False");
     Frames(1);
     EXPECT_FALSE(hum->source->isPlaying());
+}
+
+TEST_F(ExtrasTest, OnlyThePlayersCraftHums) {
+    GameObject* opponent = Object("Opponent");
+    GameObject* body = engine->scene().CreateObject("Body", opponent);
+    auto* hum = body->AddComponent<game::EngineSound>();
+    Frames(2);
+    ASSERT_NE(hum->source, nullptr);
+    EXPECT_FALSE(hum->source->isPlaying());
+    opponent->SetTag("Player");  // a hum below the player's root counts as the player's
+    Frames(1);
+    EXPECT_TRUE(hum->source->isPlaying());
 }
 
 }  // namespace
