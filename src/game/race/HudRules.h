@@ -58,9 +58,11 @@ std::string RewardCurrencyText(const std::string& currency);
 /// "You Unlocked : " and the unlocked vehicle or track.
 std::string RewardUnlockText(const std::string& unlocked);
 
-/// The drift labels: " Pts" totals, "+ " current, "x " multiplier.
+/// Drift points followed by " Pts".
 std::string DriftTotalText(float points);
+/// The running drift: "+ ", its points and " Pts".
 std::string DriftCurrentText(float points);
+/// The drift multiplier after "x ".
 std::string DriftMultiplierText(float multiplier);
 /// A drift point target with thousands separators and no decimals.
 std::string DriftTargetText(float points);

@@ -14,6 +14,7 @@
 #include "game/race/HudRules.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RankManager.h"
+#include "game/race/ReplayManager.h"
 #include "game/race/Statistics.h"
 #include "game/state/StoreKeys.h"
 #include "kit/VehicleController.h"
@@ -25,10 +26,9 @@
 namespace game {
 namespace {
 
-// Components that other features build, reached by their registered names so
-// the HUD runs whether or not they are in the build or the scene.
+// The drift scorer is not part of this build: it is reached by its registered
+// name and skipped until it is built.
 constexpr char kDriftScoring[] = "DriftScoring";
-constexpr char kReplayManager[] = "ReplayManager";
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -45,14 +45,6 @@ std::optional<float> FloatField(engine::Component* c, std::string_view field) {
     const engine::FieldInfo* f = c->typeInfo()->FindField(field);
     if (!f || f->type->kind != engine::Kind::Float) return std::nullopt;
     return *static_cast<const float*>(f->locate(c->typeInfo()->self(c)));
-}
-
-engine::GameObject* FindByName(const engine::Scene& scene, std::string_view name) {
-    engine::GameObject* found = nullptr;
-    scene.ForEachObject([&](engine::GameObject& o) {
-        if (!found && o.name() == name) found = &o;
-    });
-    return found;
 }
 
 Statistics* StatsOfRank(const RankManager& ranks, int32_t i) {
@@ -263,15 +255,9 @@ void RaceUI::UpdateStartingGrid() {
 
 void RaceUI::UpdateReplayProgress(const RaceManager& manager) {
     if (!progressBar) return;
-    engine::Component* replay = ComponentNamed(manager.gameObject(), kReplayManager);
-    if (!replay || !replay->typeInfo()) return;
-    std::optional<float> percentage;
-    if (const engine::MethodInfo* m = replay->typeInfo()->FindMethod("GetReplayPercentage")) {
-        const engine::Value v = m->call(*replay, {});
-        if (const float* f = std::get_if<float>(&v)) percentage = *f;
-    }
-    if (!percentage) percentage = FloatField(replay, "replayPercentage");
-    if (percentage) progressBar->SetFillAmount(engine::Mathf::Clamp01(*percentage));
+    ReplayManager* replay = manager.GetComponent<ReplayManager>();
+    if (!replay) replay = ReplayManager::instance;
+    if (replay) progressBar->SetFillAmount(engine::Mathf::Clamp01(replay->GetReplayPercentage()));
 }
 
 void RaceUI::UpdateWrongway() {
@@ -299,14 +285,19 @@ void RaceUI::UpdateGauges() {
         angles.z = -vehicleUI.needleRotation;
         needle->transform().SetLocalEulerAngles(angles);
     }
-    if (!vehicleUI.speedText3D)
-        if (engine::GameObject* o = FindByName(engine().scene(), "3DSpeedText"))
-            vehicleUI.speedText3D = o->GetComponent<engine::TextMesh>();
-    if (!vehicleUI.gearText3D)
-        if (engine::GameObject* o = FindByName(engine().scene(), "3DGearText"))
-            vehicleUI.gearText3D = o->GetComponent<engine::TextMesh>();
+    if (!vehicleUI.speedText3D || !vehicleUI.gearText3D) Find3DTexts();
     if (engine::TextMesh* mesh = vehicleUI.speedText3D) mesh->text = speed;
     if (engine::TextMesh* mesh = vehicleUI.gearText3D) mesh->text = gear;
+}
+
+void RaceUI::Find3DTexts() {
+    // One walk of the scene for both, as it runs every frame while one is missing.
+    engine().scene().ForEachObject([&](engine::GameObject& o) {
+        if (!vehicleUI.speedText3D && o.name() == "3DSpeedText")
+            vehicleUI.speedText3D = o.GetComponent<engine::TextMesh>();
+        else if (!vehicleUI.gearText3D && o.name() == "3DGearText")
+            vehicleUI.gearText3D = o.GetComponent<engine::TextMesh>();
+    });
 }
 
 void RaceUI::SetCountDownText(std::string text) {

@@ -132,6 +132,7 @@ class RaceUI : public engine::Component {
     void UpdateReplayProgress(const RaceManager& manager);
     void UpdateWrongway();
     void UpdateGauges();
+    void Find3DTexts();
     void PauseAd();
     void LeaveTo(const std::string& sceneName, bool byIndex);
 };

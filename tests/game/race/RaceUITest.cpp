@@ -4,6 +4,7 @@
 #include "engine/ui/TextMesh.h"
 #include "game/ads/MediationSettings.h"
 #include "game/race/RaceLinks.h"
+#include "game/race/ReplayManager.h"
 #include "game/state/StoreKeys.h"
 #include "kit/VehicleSettings.h"
 
@@ -217,6 +218,20 @@ TEST_F(HudTest, GaugesShowTheKitsSpeedGearAndNeedle) {
     controller->currentSpeed = 86.5f;
     Frames(1);
     EXPECT_EQ(hud->vehicleUI.currentSpeed->text, "86MPH");
+}
+
+TEST_F(HudTest, TheReplayBarFollowsTheReplayOnTheRaceManager) {
+    Build();
+    Racer("You", 0, true);
+    auto* replay = manager->gameObject().AddComponent<ReplayManager>();
+    Begin();
+    SwitchTo(RaceState::Replay);
+    replay->replayPercentage = 0.4f;
+    Frames(2);
+    EXPECT_FLOAT_EQ(hud->progressBar->fillAmount(), 0.4f);
+    replay->replayPercentage = 1.7f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(hud->progressBar->fillAmount(), 1);
 }
 
 TEST_F(HudTest, WrongWayWarningWhileRacing) {
@@ -499,6 +514,33 @@ TEST_F(HudTest, FinishScreenButtonsOpenThePromotionPagesAndTheAd) {
                                         "https://store.example.com/app/canal-chase"}));
     EXPECT_EQ(AdCalls("requestInterstitialPreLoadAd"), 1);
     EXPECT_EQ(AdCalls("showInterstitialPreLoadAd"), 1);
+}
+
+TEST_F(HudTest, ASceneFileFillsTheNestedGroupsAndKeepsTheDefaults) {
+    ASSERT_TRUE(engine->LoadSceneFile(WR_SOURCE_DIR "/tests/scenes/race_hud_scene.json"));
+    engine->ApplyPendingSceneLoad();
+    engine->Step();
+    RaceUI* ui = RaceUI::instance;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->racingUI.rank.get(),
+              engine->FindObject("HudCanvas/RacePanel/Rank")->GetComponent<Text>());
+    ASSERT_EQ(ui->racingUI.inRaceStandings.size(), 2u);
+    EXPECT_EQ(ui->racingUI.inRaceStandings[1].name.get(),
+              engine->FindObject("HudCanvas/RacePanel/Row1/Name")->GetComponent<Text>());
+    EXPECT_EQ(ui->racingUI.normalColor, Color::white());
+    EXPECT_NE(ui->racingUI.playerColor, Color::green());
+    EXPECT_FLOAT_EQ(ui->vehicleUI.maxNeedleAngle, 220);
+    EXPECT_FLOAT_EQ(ui->vehicleUI.minNeedleAngle, -20);
+    EXPECT_FLOAT_EQ(ui->vehicleUI.rotationMultiplier, 0.85f);
+    EXPECT_FLOAT_EQ(ui->fadeSpeed, 0.5f);
+    EXPECT_TRUE(ui->fadeOnStart && ui->fadeOnExit);
+    EXPECT_EQ(ui->PauseBtn.get(), engine->FindObject("HudCanvas/Pause_UI"));
+    EXPECT_EQ(ui->adCallerObject(), engine->FindObject("Ads"));
+    // Start cleared the rows and numbered the standings; the race manager's calls arrive.
+    EXPECT_EQ(ui->racingUI.inRaceStandings[1].position->text, "2");
+    EXPECT_FALSE(engine->FindObject("HudCanvas/RacePanel/Row1")->activeSelf());
+    RaceLinks::SetCountDownText("GO!");
+    EXPECT_EQ(ui->racingUI.countdown->text, "GO!");
 }
 
 }  // namespace
