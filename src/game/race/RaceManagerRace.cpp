@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -201,10 +203,10 @@ void RaceManager::PauseRace() {
         // Back to where the pause came from: a knocked-out player stays knocked out.
         SwitchRaceState(stateBeforePause);
         time().SetTimeScale(1);
-        if (audio)
-            audio->SetListenerVolume(store().HasKey(StoreKeys::MasterVolume)
-                                         ? store().GetFloat(StoreKeys::MasterVolume)
-                                         : 1.0f);
+        // The stored master volume; absent or not a float number, full volume.
+        const float stored =
+            store().GetFloat(StoreKeys::MasterVolume, std::numeric_limits<float>::quiet_NaN());
+        if (audio) audio->SetListenerVolume(std::isfinite(stored) ? stored : 1.0f);
         RaceLinks::SetVolume();
     } else {
         stateBeforePause = _raceState;
