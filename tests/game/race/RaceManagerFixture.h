@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceUI.h"
 #include "game/race/RankManager.h"
 #include "game/race/Statistics.h"
 #include "game/race/WaypointCircuit.h"
@@ -74,6 +75,28 @@ class RaceManagerTest : public ::testing::Test {
     void Begin() {
         manager->gameObject().SetActive(true);
         engine->Step();
+    }
+
+    /// A HUD with the labels the race manager writes: countdown, finished
+    /// text and the fail screen's title and reason.
+    RaceUI* AddHud() {
+        Scene& s = engine->scene();
+        GameObject* canvas = s.CreateObject("HudCanvas");
+        for (const char* button : {"Respawn_UI", "Pause_UI", "Camera_UI"})
+            s.CreateObject(button, canvas);
+        GameObject* hudObject = s.CreateObject("Hud");
+        hudObject->SetActive(false);
+        auto* hud = hudObject->AddComponent<RaceUI>();
+        auto label = [&](const char* name) {
+            return s.CreateObject(name, canvas)->AddComponent<Text>();
+        };
+        hud->racingUI.countdown = label("Countdown");
+        hud->racingUI.finishedText = label("Finished");
+        hud->failTitle = label("FailTitle");
+        hud->failReason = label("FailReason");
+        hud->fadeOnStart = false;
+        hudObject->SetActive(true);
+        return hud;
     }
 
     std::shared_ptr<Template> MakeRacer(const std::string& name, bool player) {

@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
+#include "RaceManagerFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/race/PlayerData.h"
 #include "game/race/RaceRules.h"
 #include "game/state/StoreKeys.h"
-#include "RaceManagerFixture.h"
 
 namespace racemanagertest {
 namespace {
@@ -217,6 +217,64 @@ TEST_F(RaceManagerTest, CountdownShowsThreeTwoOneASecondApartThenStartsAtGo) {
     EXPECT_TRUE(Controller(Player())->raceStarted);
 }
 
+TEST_F(RaceManagerTest, CountdownTextsReachTheHudInTheStoredLanguage) {
+    for (int32_t language : {0, 1}) {
+        engine = app::CreateGameEngine({});
+        opponentTemplates_.clear();
+        store().SetInt(K::LanguageSet, language);
+        Build();
+        RaceUI* hud = AddHud();
+        Begin();
+        std::vector<std::string> shown;
+        for (int f = 0; f < 60 * 10; ++f) {
+            engine->Step();
+            const std::string& text = hud->racingUI.countdown->text;
+            if (shown.empty() ? !text.empty() : text != shown.back()) shown.push_back(text);
+        }
+        const std::string go = language == 1 ? "去!" : "GO!";
+        EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", go, ""})) << language;
+    }
+}
+
+TEST_F(RaceManagerTest, PlayersKnockoutAndFinishShowTheirTextsOnTheHud) {
+    struct Case {
+        int32_t stored, language;
+        RaceType type;
+        const char* title;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{2, 1, RaceType::LapKnockout, "撞 了", "你被淘汰出局."},
+          Case{9, 0, RaceType::Elimination, "ELIMINATED", "You were eliminated from the race."},
+          Case{1, 0, RaceType::Checkpoints, "TIMED OUT", "You ran out of time."}}) {
+        engine = app::CreateGameEngine({});
+        opponentTemplates_.clear();
+        store().SetInt(K::LanguageSet, c.language);
+        store().SetInt(K::RaceTypeDb, c.stored);
+        store().SetInt(K::AiRacerNoDb, 2);
+        Build(2);
+        manager->_raceType = c.type;
+        manager->eliminationTime = 1000;
+        RaceUI* hud = AddHud();
+        Begin();
+        ASSERT_TRUE(RunUntilStarted());
+        manager->KnockoutRacer(Player());
+        EXPECT_EQ(hud->failTitle->text, c.title);
+        EXPECT_EQ(hud->failReason->text, c.reason);
+    }
+    for (int32_t language : {0, 1}) {
+        engine = app::CreateGameEngine({});
+        opponentTemplates_.clear();
+        store().SetInt(K::LanguageSet, language);
+        Build();
+        RaceUI* hud = AddHud();
+        Begin();
+        ASSERT_TRUE(RunUntilStarted());
+        manager->EndRace(2);
+        EXPECT_EQ(hud->racingUI.finishedText->text, language == 1 ? "种族 完成" : "RACE COMPLETED");
+    }
+}
+
 TEST_F(RaceManagerTest, PlayersControllerIsHeldUntilGoAndOpponentsAreNotTouched) {
     store().SetInt(K::AiRacerNoDb, 3);
     Build(3);
@@ -290,6 +348,10 @@ TEST_F(RaceManagerTest, PauseFreezesTheCountdownAndResumeRestoresTimeAndVolume) 
     ASSERT_TRUE(RunUntilStarted(5));
 
     store().DeleteKey(K::MasterVolume);  // nothing stored: full volume
+    manager->PauseRace();
+    manager->PauseRace();
+    EXPECT_FLOAT_EQ(audio->listenerVolume(), 1.0f);
+    store().SetInt(K::MasterVolume, 0);  // stored as another kind: full volume, not mute
     manager->PauseRace();
     manager->PauseRace();
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 1.0f);
@@ -398,9 +460,10 @@ TEST_F(RaceManagerTest, MediumWinOnLevelSevenOpensLevelNine) {
     engine->ApplyPendingSceneLoad();
     ASSERT_EQ(engine->scene().buildIndex(), 7);
     store().SetInt(K::DifficultyDb, 1);
-    Build();
-    Begin();
-    manager->CalculateRaceRewards(1);
+    store().DeleteKey(K::CashDB);
+    // A bare manager of its own: the level's racers play no part in the booking.
+    auto* own = engine->scene().CreateObject("Rewards")->AddComponent<RaceManager>();
+    own->CalculateRaceRewards(1);
     EXPECT_EQ(store().GetInt("MUnlockedLevel9"), 1);
     EXPECT_FALSE(store().HasKey("MUnlockedLevel8"));
     EXPECT_EQ(store().GetInt(K::CashDB), 2000);
