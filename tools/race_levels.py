@@ -153,55 +153,57 @@ class Course:
         count = max(8, round(self.length / NODE_SPACING))
         return [self.at(self.length * k / count) for k in range(count)]
 
-    def sharp_bends(self):
-        """(start, end) route distances of the bends tighter than SHARP_RADIUS."""
-        step = 5.0
-        marks = [abs(self.radius(k * step)) < SHARP_RADIUS
-                 for k in range(int(self.length // step))]
-        bends, k = [], 0
+    def _runs(self, test, step=5.0):
+        """(start, end) route distances of the runs where test(s) holds, joined across the line."""
+        marks = [test(k * step) for k in range(int(self.length // step))]
+        runs, k = [], 0
         while k < len(marks):
             if marks[k]:
                 j = k
                 while j + 1 < len(marks) and marks[j + 1]:
                     j += 1
-                bends.append((k * step, j * step))
+                runs.append([k * step, j * step])
                 k = j + 1
             else:
                 k += 1
-        return bends
+        if len(runs) > 1 and runs[0][0] == 0 and runs[-1][1] >= self.length - 2 * step:
+            last = runs.pop()
+            runs[0][0] = last[0] - self.length
+        return runs
 
-    def straights(self, min_length=140.0):
-        """(start, end) route distances of stretches with no bend tighter than 250 m."""
-        step = 5.0
-        marks = [abs(self.radius(k * step, 20)) > 250 for k in range(int(self.length // step))]
-        out, k = [], 0
-        while k < len(marks):
-            if marks[k]:
-                j = k
-                while j + 1 < len(marks) and marks[j + 1]:
-                    j += 1
-                if (j - k) * step >= min_length:
-                    out.append((k * step, j * step))
-                k = j + 1
+    def sharp_bends(self):
+        """(start, end) route distances of the bends (turning tighter than 120 m) whose
+        tightest point is below SHARP_RADIUS; bends closer than 40 m count as one."""
+        bends = []
+        for a, b in self._runs(lambda s: abs(self.radius(s)) < 120):
+            if min(abs(self.radius(s)) for s in range(int(a), int(b) + 1, 5)) >= SHARP_RADIUS:
+                continue
+            if bends and a - bends[-1][1] < 40:
+                bends[-1][1] = b
             else:
-                k += 1
-        return out
+                bends.append([a, b])
+        return [tuple(x) for x in bends]
+
+    def straights(self, min_length=100.0):
+        """(start, end) route distances of the stretches with no bend tighter than 160 m."""
+        return [tuple(r) for r in self._runs(lambda s: abs(self.radius(s, 20)) > 160)
+                if r[1] - r[0] >= min_length]
 
 
 # Islands: centre (x, z) before mirroring, footprint radii, height, and what grows there.
 ISLANDS = [
-    {"name": "PalmIsland", "at": (290, -95), "size": (120, 80), "height": 9, "turn": 15,
-     "palms": 7, "rocks": 4, "hut": True},
-    {"name": "HairpinIsle", "at": (88, 228), "size": (52, 40), "height": 6, "turn": -20,
-     "palms": 3, "rocks": 2, "hut": False},
+    {"name": "PalmIsland", "at": (290, -95), "size": (120, 80), "height": 12, "turn": 15,
+     "hills": 2, "palms": 9, "rocks": 5, "hut": True, "crag": False, "lighthouse": False},
+    {"name": "HairpinIsle", "at": (88, 228), "size": (52, 40), "height": 8, "turn": -20,
+     "hills": 1, "palms": 4, "rocks": 2, "hut": False, "crag": False, "lighthouse": False},
     {"name": "EastRocks", "at": (735, -40), "size": (70, 46), "height": 14, "turn": 30,
-     "palms": 2, "rocks": 6, "hut": False},
-    {"name": "SouthKey", "at": (330, -440), "size": (90, 50), "height": 7, "turn": -10,
-     "palms": 5, "rocks": 3, "hut": False},
-    {"name": "WestBank", "at": (-150, 60), "size": (80, 150), "height": 8, "turn": 5,
-     "palms": 6, "rocks": 3, "hut": True},
-    {"name": "NorthRock", "at": (120, 430), "size": (46, 36), "height": 16, "turn": 40,
-     "palms": 0, "rocks": 5, "hut": False},
+     "hills": 0, "palms": 2, "rocks": 6, "hut": False, "crag": True, "lighthouse": False},
+    {"name": "SouthKey", "at": (330, -440), "size": (90, 50), "height": 9, "turn": -10,
+     "hills": 1, "palms": 6, "rocks": 3, "hut": False, "crag": False, "lighthouse": False},
+    {"name": "WestBank", "at": (-150, 60), "size": (80, 150), "height": 10, "turn": 5,
+     "hills": 3, "palms": 8, "rocks": 3, "hut": True, "crag": False, "lighthouse": False},
+    {"name": "NorthRock", "at": (120, 430), "size": (46, 36), "height": 14, "turn": 40,
+     "hills": 0, "palms": 0, "rocks": 5, "hut": False, "crag": True, "lighthouse": True},
 ]
 MIN_ISLAND_CLEARANCE = 28.0  # open water between an island's beach and the lane's centre line
 
@@ -454,6 +456,7 @@ OPPONENTS = [("Marlin", "Speeder", "Blue"), ("Barracuda", "Rocket", "Green"),
 NEW_MATERIALS = {
     "Purple": ("Paint: royal purple.", {"color": [0.45, 0.20, 0.70, 1], "specular": 0.5}),
     "Teal": ("Paint: sea teal.", {"color": [0.05, 0.60, 0.62, 1], "specular": 0.5}),
+    "Beacon": ("Markers over racers: unlit green.", {"color": [0.30, 1.00, 0.40, 1], "unlit": True}),
 }
 
 
@@ -558,13 +561,12 @@ def opponent_template(name, family, paint):
 
 
 def pointer_template(name, material, scale, height):
-    tip = [part("Tip", [0, 0, 0], "Sphere", [0.35 * scale, 0.5 * scale, 0.35 * scale], material),
-           part("Upper", [0, 0.45 * scale, 0], "Cylinder", [0.6 * scale, 0.35 * scale, 0.6 * scale],
-                material),
-           part("Top", [0, 0.8 * scale, 0], "Cylinder", [0.85 * scale, 0.2 * scale, 0.85 * scale],
-                material)]
+    # A stepped cone pointing down at the racer.
+    steps = [part("Step%d" % k, [0, 0.16 * k * scale, 0], "Cylinder",
+                  [(0.18 + 0.16 * k) * scale, 0.17 * scale, (0.18 + 0.16 * k) * scale], material)
+             for k in range(5)]
     return {"name": name, "components": [comp("RacerPointer", offset=[0, height, 0])],
-            "children": tip}
+            "children": steps}
 
 
 def name_template():
@@ -761,28 +763,47 @@ def island(spec, mirror, course):
     assert room >= MIN_ISLAND_CLEARANCE, "%s is %.0f m from the lane" % (spec["name"], room)
     h = spec["height"]
     name = spec["name"]
+
+    def ground(d):
+        # Height of the grass dome at a fraction d of the way to the beach.
+        return -0.12 * h + 0.475 * h * math.sqrt(max(0.0, 1 - (d / 0.775) ** 2))
     kids = [part("Sand", [0, -h * 0.25, 0], "Sphere", [rx * 2, h, rz * 2], "Sand"),
             part("Grass", [0, -h * 0.12, 0], "Sphere", [rx * 1.55, h * 0.95, rz * 1.55], "Leaves")]
+    for k in range(spec["hills"]):
+        a = noise(name, "hill", k) * 2 * math.pi
+        d = 0.2 * noise(name, "hd", k)
+        size = 0.35 + 0.2 * noise(name, "hs", k)
+        kids.append(part("Hill%d" % k, [math.cos(a) * rx * d, 0, math.sin(a) * rz * d], "Sphere",
+                         [rx * size * 2, h * (0.9 + 0.5 * noise(name, "hh", k)), rz * size * 2],
+                         "Leaves"))
     for r in range(spec["rocks"]):
         a = noise(name, "rock", r) * 2 * math.pi
-        d = 0.55 + 0.35 * noise(name, "rd", r)
+        d = 0.6 + 0.3 * noise(name, "rd", r)
         size = 3 + 6 * noise(name, "rs", r)
-        kids.append(part("Rock%d" % r, [math.cos(a) * rx * d, size * 0.25, math.sin(a) * rz * d],
+        kids.append(part("Rock%d" % r, [math.cos(a) * rx * d, size * 0.2, math.sin(a) * rz * d],
                          "Sphere", [size * 1.3, size, size * 1.1], "Rock",
                          [0, noise(name, "rr", r) * 360, 0]))
-    if name in ("EastRocks", "NorthRock"):
-        kids.append(part("Crag", [0, h * 0.35, 0], "Sphere", [rx * 0.9, h * 1.3, rz * 0.8], "Rock"))
+    if spec["crag"]:
+        kids.append(part("Crag", [0, h * 0.2, 0], "Sphere", [rx * 0.9, h * 1.5, rz * 0.8], "Rock"))
+    if spec["lighthouse"]:
+        top = h * 0.2 + h * 0.75
+        kids.append(thing("Lighthouse", [rx * 0.1, top - 1, 0], children=[
+            part("Tower", [0, 6, 0], "Cylinder", [3, 12, 3], "White"),
+            part("BandA", [0, 4, 0], "Cylinder", [3.1, 1.6, 3.1], "Red"),
+            part("BandB", [0, 8.5, 0], "Cylinder", [3.1, 1.6, 3.1], "Red"),
+            part("Lamp", [0, 13, 0], "Cylinder", [2.2, 2, 2.2], "Glow"),
+            part("Cap", [0, 14.5, 0], "Sphere", [2.8, 1.6, 2.8], "Red")]))
     for p in range(spec["palms"]):
         a = noise(name, "palm", p) * 2 * math.pi
-        d = 0.15 + 0.4 * noise(name, "pd", p)
+        d = 0.32 + 0.3 * noise(name, "pd", p)
         lean = -8 + 16 * noise(name, "pl", p)
-        top = h * 0.32
+        x, z = math.cos(a) * rx * d, math.sin(a) * rz * d
         kids.append({"template": "templates/race/Palm", "name": "Palm%d" % p,
-                     "position": vec(math.cos(a) * rx * d, top, math.sin(a) * rz * d),
+                     "position": vec(x, ground(d) - 0.3, z),
                      "rotation": vec(0, noise(name, "py", p) * 360, lean),
                      "scale": vec(*[0.7 + 0.5 * noise(name, "pt", p)] * 3)})
     if spec["hut"]:
-        kids.append(thing("Hut", [rx * 0.2, h * 0.3, -rz * 0.25], rotation=[0, 20, 0], children=[
+        kids.append(thing("Hut", [rx * 0.45, ground(0.5), -rz * 0.2], rotation=[0, 20, 0], children=[
             part("Walls", [0, 1.4, 0], "Box", [5, 2.8, 4], "Wood"),
             part("Roof", [0, 3.2, 0], "Box", [6, 0.6, 5], "Sand", [0, 0, 8]),
             part("Jetty", [0, -0.6, rz * 0.55], "Box", [1.6, 0.3, rz * 0.8], "Wood")]))
@@ -965,7 +986,7 @@ def controls_panel():
                      active=False)
                   for name, x in (("Forward", -330), ("Reverse", -210), ("Neutral", -270))]
     wheel = ui("SteeringWheel", rect((200, 180), (300, 300), "bl"), [
-        image([1, 1, 1, 0.85], "wheel", raycast=True), {"type": "SteeringWheel"}])
+        image([1, 1, 1, 0.72], "wheel", raycast=True), {"type": "SteeringWheel"}])
     touch = ui("TouchSteer", full(), None, [wheel])
     tilt = ui("TiltSteer", full(), None, [
         label("Hint", "Tilt to steer", (200, 80), (300, 40), 24, PALE, anchor="bl")],
@@ -1276,9 +1297,9 @@ def make():
             'Computer racer "%s": the kit\'s %s, painted %s.' % (name, family, paint.lower()))
     if have("RacerPointer"):
         files["templates/race/PlayerPointer.json"] = as_json(
-            pointer_template("PlayerPointer", "Green", 0.45, 3.0), "The marker over the player's craft.")
+            pointer_template("PlayerPointer", "Beacon", 0.7, 2.8), "The marker over the player's craft.")
         files["templates/race/OpponentPointer.json"] = as_json(
-            pointer_template("OpponentPointer", "Orange", 0.6, 4.2), "The marker over each opponent.")
+            pointer_template("OpponentPointer", "Orange", 0.6, 4.0), "The marker over each opponent.")
     if have("RacerName"):
         files["templates/race/RacerName.json"] = as_json(name_template(),
                                                          "The name plate over each opponent.")
