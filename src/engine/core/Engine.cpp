@@ -446,16 +446,30 @@ void Engine::RebuildOrder() {
         s->ForEachObject([&](GameObject& o) {
             for (auto& c : o.components_) order_.push_back(c.get());
         });
+    fixedOrder_.clear();
+    updateOrder_.clear();
+    lateOrder_.clear();
+    for (Component* c : order_) {
+        const TypeInfo* t = c->type_;
+        if (!t || t->hasFixedUpdate) fixedOrder_.push_back(c);
+        if (!t || t->hasUpdate) updateOrder_.push_back(c);
+        if (!t || t->hasLateUpdate) lateOrder_.push_back(c);
+    }
     orderVersion_ = structure_;
 }
 
 void Engine::RunPhase(void (Component::*hook)()) {
     if (orderVersion_ != structure_) RebuildOrder();
+    // Most components (labels, pictures, colliders) have no per-frame hook: skip them.
+    const std::vector<Component*>& order = hook == &Component::FixedUpdate  ? fixedOrder_
+                                           : hook == &Component::Update     ? updateOrder_
+                                           : hook == &Component::LateUpdate ? lateOrder_
+                                                                            : order_;
     // Objects are only deleted at the end of a frame, so the snapshot stays
     // valid; components added during the phase are not started and wait anyway.
-    const size_t n = order_.size();
+    const size_t n = order.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = order_[i];
+        Component* c = order[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy_)
             (c->*hook)();
     }

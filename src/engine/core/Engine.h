@@ -187,6 +187,8 @@ class Engine {
     std::vector<FieldPreset> presets_;
 
     std::vector<Component*> order_;  // every component in hierarchy order
+    // Those of order_ whose class has that hook of its own (or is not reflected).
+    std::vector<Component*> fixedOrder_, updateOrder_, lateOrder_;
     uint64_t orderVersion_ = 0;
     uint64_t structure_ = 1;
     std::vector<Ptr<Component>> pendingStarts_;

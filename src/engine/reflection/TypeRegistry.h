@@ -44,6 +44,15 @@ class TypeRegistry {
 
 namespace engine {
 
+// True unless T plainly inherits the base's empty hook (an inaccessible one counts as its own).
+#define WR_OWN_HOOK(T, Hook)                                                   \
+    [] {                                                                       \
+        if constexpr (requires { &T::Hook; })                                  \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
+    }()
+
 template <class T>
 TypeInfo& TypeRegistry::Add(const std::string& name) {
     if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
@@ -53,6 +62,9 @@ TypeInfo& TypeRegistry::Add(const std::string& name) {
     if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_unique<T>(); };
     info->self = [](Component* c) -> void* { return static_cast<T*>(c); };
     info->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info->hasFixedUpdate = WR_OWN_HOOK(T, FixedUpdate);
+    info->hasUpdate = WR_OWN_HOOK(T, Update);
+    info->hasLateUpdate = WR_OWN_HOOK(T, LateUpdate);
     TypeInfo* raw = info.get();
     byType_[typeid(T)] = raw;
     byName_[name] = std::move(info);
@@ -60,5 +72,6 @@ TypeInfo& TypeRegistry::Add(const std::string& name) {
     T::Describe(builder);
     return *raw;
 }
+#undef WR_OWN_HOOK
 
 }  // namespace engine

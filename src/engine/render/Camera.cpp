@@ -23,9 +23,31 @@ const EnumTable& DescribeEnum(CameraClear) {
 
 Camera* Camera::Active(Engine& engine) {
     Camera* best = nullptr;
+    bool tie = false;
+    for (Camera* c : enabled_) {
+        if (&c->engine() != &engine || c->gameObject().destroyPending()) continue;
+        if (best && c->depth == best->depth) tie = true;
+        if (!best || c->depth > best->depth) best = c, tie = false;
+    }
+    if (!tie) return best;
+    // Equal depths: the first in hierarchy order draws, which only a walk can tell.
+    best = nullptr;
     for (Camera* c : EnabledCameras(engine))
         if (!c->gameObject().destroyPending() && (!best || c->depth > best->depth)) best = c;
     return best;
+}
+
+// An engine torn down without disabling its objects must leave nothing behind.
+Camera::~Camera() {
+    std::erase(enabled_, this);
+}
+
+void Camera::OnEnable() {
+    enabled_.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(enabled_, this);
 }
 
 Camera* Camera::Main(Engine& engine) {

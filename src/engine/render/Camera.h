@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -41,7 +43,16 @@ class Camera : public Component {
     /// The world point at a screen pixel (origin bottom left), `z` in front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Describe(TypeBuilder<Camera>& c);
+
+  private:
+    // Cameras drawing right now, of every engine: finding the active one is asked for
+    // many times a frame (name plates turn to it) and must not walk the scene each time.
+    static inline std::vector<Camera*> enabled_;
 };
 
 }  // namespace engine
