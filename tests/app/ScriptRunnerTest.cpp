@@ -47,12 +47,19 @@ TEST_F(ScriptRunnerTest, EachFileStartsFreshUnlessGivenADataDirectory) {
     std::string writer = Write("writer.scenario", LoadLine("runner_counters.json") +
                                                       "\nstore set int K 1\ncall "
                                                       "TestCounter.SetTimeScale 0\n"
-                                                      "set TestCounter.instances 7\n");
+                                                      "set TestCounter.instances 7\n"
+                                                      "set MainMenuDazoDudozav.SL zz\n"
+                                                      "set MediationSettings.userConsent true\n"
+                                                      "set SteeringWheel.riderPose 2\n");
     std::string fresh = Write("fresh.scenario",
                               "expect store has K == false\nexpect timescale == 1\n"
                               "expect log count \"TestCounter Counter Awake\" == 0\n"
-                              "expect TestCounter.instances == 0\n");
+                              "expect TestCounter.instances == 0\n"
+                              "expect MainMenuDazoDudozav.SL == \"\"\n"
+                              "expect MediationSettings.userConsent == false\n"
+                              "expect SteeringWheel.riderPose == 0\n");
     EXPECT_EQ(Run({writer, fresh}), 0) << Printed();
+    EXPECT_EQ(out.str(), "7 passed, 0 failed\n") << Printed();
 
     std::string kept = Write("kept.scenario", "expect store int K == 1\n");
     app::ScriptOptions shared;
