@@ -8,12 +8,16 @@
 
 namespace app {
 
-std::unique_ptr<engine::Engine> CreateGameEngine(engine::EngineOptions options) {
+void RegisterGameTypes() {
     engine::RegisterEngineTypes();
     engine::RegisterRenderTypes();
     engine::RegisterPhysicsTypes();
     kit::RegisterKitTypes();
     game::RegisterGameTypes();
+}
+
+std::unique_ptr<engine::Engine> CreateGameEngine(engine::EngineOptions options) {
+    RegisterGameTypes();
     auto e = std::make_unique<engine::Engine>(std::move(options));
     engine::AddEngineServices(*e);
     engine::AddRenderServices(*e);

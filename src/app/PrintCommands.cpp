@@ -70,7 +70,9 @@ void RegisterPrintCommands(ScriptRegistry& r) {
     const char* usage = "print DESIGNATOR|store|tree|log";
     r.AddCommand("print", usage, [](ScriptSession& s, const ScriptArgs& a) {
         a.RequireCount(1);
-        s.out() << a.text(0) << " = " << TargetText(s.Resolve(a.text(0))) << "\n";
+        // Resolved before anything is written: an error leaves no half line on stdout.
+        const std::string value = TargetText(s.Resolve(a.text(0)));
+        s.out() << a.text(0) << " = " << value << "\n";
     });
     r.AddCommand("print store", usage, [](ScriptSession& s, const ScriptArgs& a) {
         a.RequireCount(0);

@@ -63,12 +63,20 @@ const ScriptRegistry::Entry* ScriptRegistry::FindCheck(std::span<const ScriptWor
     return defaultCheck_ ? &*defaultCheck_ : nullptr;
 }
 
-std::string ScriptRegistry::UsagesOf(std::string_view first) const {
+std::string ScriptRegistry::Usages(const std::vector<Entry>& entries, std::string_view first) {
     std::string out;
-    for (const Entry& e : commands_)
+    for (const Entry& e : entries)
         if (!e.words.empty() && e.words[0] == first && out.find(e.usage) == std::string::npos)
             out += (out.empty() ? "" : " | ") + e.usage;
     return out;
+}
+
+std::string ScriptRegistry::UsagesOf(std::string_view first) const {
+    return Usages(commands_, first);
+}
+
+std::string ScriptRegistry::CheckUsagesOf(std::string_view first) const {
+    return Usages(checks_, first);
 }
 
 const PseudoType* ScriptRegistry::FindPseudoType(std::string_view name) const {

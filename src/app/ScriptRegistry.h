@@ -78,6 +78,8 @@ class ScriptRegistry {
     const Entry* FindCheck(std::span<const ScriptWord> words) const;
     /// Usage lines of the commands whose first word is `first` (for "bad form" messages).
     std::string UsagesOf(std::string_view first) const;
+    /// Usage lines of the named checks whose first word is `first`.
+    std::string CheckUsagesOf(std::string_view first) const;
     /// The pseudo type of that name, or null.
     const PseudoType* FindPseudoType(std::string_view name) const;
     /// The field hook of that component type, or null.
@@ -85,14 +87,15 @@ class ScriptRegistry {
     const PointerLocator& pointerLocator() const { return pointerLocator_; }
     const RendererFactory& rendererFactory() const { return rendererFactory_; }
 
-    /// Documented commands and checks that a later module provides: naming one that is not
-    /// registered is "not available in this build" rather than "unknown".
+    /// Documented commands and checks that a later module provides: naming one of which no
+    /// form is registered is "not available in this build" rather than "unknown".
     static bool IsPlannedCommand(std::string_view first);
     static bool IsPlannedCheck(std::string_view first);
 
   private:
     static const Entry* Longest(const std::vector<Entry>& entries,
                                 std::span<const ScriptWord> words);
+    static std::string Usages(const std::vector<Entry>& entries, std::string_view first);
 
     std::vector<Entry> commands_;
     std::vector<Entry> checks_;

@@ -7,6 +7,7 @@
 #include "app/TestKit.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Files.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace app {
 
@@ -75,8 +76,11 @@ void ScriptRunner::RunText(const std::string& displayName, const std::string& te
 }
 
 std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::path& dataDir) {
+    // Every type is registered before the reset, so the first file's run cannot change a
+    // static before its starting value is taken; the new engine's services then set theirs.
+    RegisterGameTypes();
     testkit::RegisterTestKitTypes();
-    testkit::ResetTestKitState();
+    engine::TypeRegistry::ResetStatics();
     engine::EngineOptions o;
     o.dataDir = dataDir;
     o.build = "circuit";

@@ -63,11 +63,13 @@ void ScriptSession::Execute(std::span<const ScriptWord> words) {
     if (words.empty()) return;
     const ScriptRegistry::Entry* entry = registry_.FindCommand(words);
     if (!entry) {
-        if (!words[0].quoted && ScriptRegistry::IsPlannedCommand(words[0].text))
-            throw ScriptError("\"" + words[0].text + "\" is not available in this build");
+        // A registered form outranks the list of planned words: a misspelt form of a
+        // command that exists is shown its usage, not told the command is missing.
         std::string usages = words[0].quoted ? "" : registry_.UsagesOf(words[0].text);
         if (!usages.empty())
             throw ScriptError("bad form of " + Quoted(words[0].text) + " (usage: " + usages + ")");
+        if (!words[0].quoted && ScriptRegistry::IsPlannedCommand(words[0].text))
+            throw ScriptError("\"" + words[0].text + "\" is not available in this build");
         throw ScriptError("unknown command " + Quoted(words[0].text));
     }
     entry->command(*this, ScriptArgs(words.subspan(entry->words.size()), entry->usage));
@@ -150,9 +152,15 @@ std::string ScriptSession::JoinValues(const ScriptArgs& args, size_t from) {
 CheckOutcome ScriptSession::EvaluateCheck(std::span<const ScriptWord> words) {
     if (words.empty()) throw ScriptError("a check is missing");
     const ScriptRegistry::Entry* entry = registry_.FindCheck(words);
-    if ((!entry || entry->words.empty()) && !words[0].quoted &&
-        ScriptRegistry::IsPlannedCheck(words[0].text))
-        throw ScriptError("the check \"" + words[0].text + "\" is not available in this build");
+    if ((!entry || entry->words.empty()) && !words[0].quoted) {
+        // The first word names checks, but none of their forms: not a designator either.
+        std::string usages = registry_.CheckUsagesOf(words[0].text);
+        if (!usages.empty())
+            throw ScriptError("bad form of the check " + Quoted(words[0].text) +
+                              " (usage: " + usages + ")");
+        if (ScriptRegistry::IsPlannedCheck(words[0].text))
+            throw ScriptError("the check \"" + words[0].text + "\" is not available in this build");
+    }
     if (!entry) throw ScriptError("no check named " + Quoted(words[0].text));
     return entry->check(*this, ScriptArgs(words.subspan(entry->words.size()), entry->usage));
 }

@@ -12,8 +12,4 @@ void RegisterTestKitTypes() {
     types.Add<TestSpawner>("TestSpawner");
 }
 
-void ResetTestKitState() {
-    TestCounter::instances = 0;
-}
-
 }  // namespace app::testkit

@@ -47,12 +47,19 @@ TEST_F(ScriptRunnerTest, EachFileStartsFreshUnlessGivenADataDirectory) {
     std::string writer = Write("writer.scenario", LoadLine("runner_counters.json") +
                                                       "\nstore set int K 1\ncall "
                                                       "TestCounter.SetTimeScale 0\n"
-                                                      "set TestCounter.instances 7\n");
+                                                      "set TestCounter.instances 7\n"
+                                                      "set MainMenuDazoDudozav.SL zz\n"
+                                                      "set MediationSettings.userConsent true\n"
+                                                      "set SteeringWheel.riderPose 2\n");
     std::string fresh = Write("fresh.scenario",
                               "expect store has K == false\nexpect timescale == 1\n"
                               "expect log count \"TestCounter Counter Awake\" == 0\n"
-                              "expect TestCounter.instances == 0\n");
+                              "expect TestCounter.instances == 0\n"
+                              "expect MainMenuDazoDudozav.SL == \"\"\n"
+                              "expect MediationSettings.userConsent == false\n"
+                              "expect SteeringWheel.riderPose == 0\n");
     EXPECT_EQ(Run({writer, fresh}), 0) << Printed();
+    EXPECT_EQ(out.str(), "7 passed, 0 failed\n") << Printed();
 
     std::string kept = Write("kept.scenario", "expect store int K == 1\n");
     app::ScriptOptions shared;
@@ -72,6 +79,15 @@ TEST_F(ScriptRunnerTest, BadLinesAreErrorsThatSayWhy) {
         {true, "frobnicate", "unknown command \"frobnicate\""},
         {true, "\"frames\" 1", "unknown command \"frames\""},
         {true, "key press Escape", "bad form of \"key\" (usage: key down NAME"},
+        {true, "kit steerwheel true", "bad form of \"kit\" (usage: kit steeringwheel true|false"},
+        {true, "trigger foo", "bad form of \"trigger\" (usage: trigger enter DESIGNATOR1"},
+        {true, "expect kit foo == true",
+         "bad form of the check \"kit\" (usage: expect kit steeringwheel == true|false"},
+        {true, "until kit foo == true timeout 1", "bad form of the check \"kit\""},
+        {true, "expect store foo K == 1", "bad form of the check \"store\" (usage: expect store"},
+        {true, "expect log foo == 1", "bad form of the check \"log\" (usage: expect log"},
+        {true, "print NoSuchType.count", "unknown type \"NoSuchType\""},
+        {true, "print TestCounter.nosuch", "TestCounter has no field \"nosuch\""},
         {true, "frames -1", "whole number from 0"},
         {true, "frames", "missing argument (usage: frames N)"},
         {true, "frames 1 2", "too many arguments"},
@@ -156,6 +172,9 @@ TEST_F(ScriptRunnerTest, DocumentedCommandsWithoutTheirModuleAreNotAvailable) {
     const BadLine cases[] = {
         {false, "teleport @Counter 0 0 0", "\"teleport\" is not available in this build"},
         {false, "screenshot a.png", "\"screenshot\" is not available in this build"},
+        {false, "kit steeringwheel true", "\"kit\" is not available in this build"},
+        {false, "expect kit steeringwheel == true",
+         "the check \"kit\" is not available in this build"},
         {false, "expect consent == true", "the check \"consent\" is not available in this build"},
         {false, "expect ads == \"\"", "the check \"ads\" is not available in this build"},
     };

@@ -3,6 +3,14 @@
 #include "engine/reflection/TypeRegistry.h"
 
 namespace engine {
+namespace {
+
+std::map<const void*, std::function<void()>>& StaticRestorers() {
+    static std::map<const void*, std::function<void()>> restorers;
+    return restorers;
+}
+
+}  // namespace
 
 const FieldInfo* TypeDesc::FindField(std::string_view n) const {
     if (!fields) return nullptr;
@@ -48,6 +56,14 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> out;
     for (auto& [name, info] : byName_) out.push_back(info.get());
     return out;
+}
+
+void TypeRegistry::RememberStatic(const void* variable, std::function<void()> restore) {
+    StaticRestorers().try_emplace(variable, std::move(restore));
+}
+
+void TypeRegistry::ResetStatics() {
+    for (auto& [variable, restore] : StaticRestorers()) restore();
 }
 
 }  // namespace engine

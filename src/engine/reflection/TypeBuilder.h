@@ -273,9 +273,13 @@ class TypeBuilder {
              [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }, false});
         return *this;
     }
-    /// A static (process-wide) field, read and written like an instance field.
+    /// A static (process-wide) field, read and written like an instance field. Its value
+    /// now is its starting value, which TypeRegistry::ResetStatics puts back.
     template <class F>
     TypeBuilder& staticField(std::string name, F* variable) {
+        TypeRegistry::RememberStatic(
+            variable,
+            [variable, initial = std::make_shared<const F>(*variable)] { *variable = *initial; });
         fields_->push_back(
             {std::move(name), DescOf<F>(), [variable](void*) -> void* { return variable; }, true});
         return *this;

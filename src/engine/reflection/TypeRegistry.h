@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,14 @@ class TypeRegistry {
         return Find(std::type_index(typeid(T)));
     }
     std::vector<const TypeInfo*> All() const;
+
+    /// Puts every static field that a TypeBuilder described (in any registry) back to the
+    /// value it had when first described, the program's initial value: static state is
+    /// process-wide, so a new run in the same process (a script file) starts from there.
+    static void ResetStatics();
+    /// How to put one static variable back; the first description of a variable wins,
+    /// so a later one (a second registry, a base's copy) cannot move its starting value.
+    static void RememberStatic(const void* variable, std::function<void()> restore);
 
   private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
