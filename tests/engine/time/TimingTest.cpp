@@ -227,4 +227,23 @@ TEST_F(TimingTest, ALoadedSceneStartsItsFixedStepsAfresh) {
     EXPECT_EQ(stepsOfTheFirstFrames(), fresh);
 }
 
+// Dropping the leftover must not leave the step clock behind the frame clock: times taken in
+// FixedUpdate and in Update of one race would drift apart with every restart.
+TEST_F(TimingTest, TheFixedStepClockKeepsUpWithTheFrameClockOverLoads) {
+    TypeRegistry::Global().Add<Clock>("Clock");
+    auto file = assets.Write("scenes/clock.json",
+                             R"({"objects": [{"name": "C", "components": [{"type": "Clock"}]}]})");
+    for (int load = 0; load < 5; ++load) {
+        for (int i = 0; i < 2; ++i) engine.Step();
+        engine.LoadSceneFile(file.string());
+        engine.ApplyPendingSceneLoad();
+        auto* clock = engine.scene().FindObjectOfType<Clock>();
+        for (int i = 0; i < 3; ++i) engine.Step();
+        ASSERT_FALSE(clock->fixed.empty());
+        const double lag = engine.time().time() - clock->fixed.back().first;
+        EXPECT_GT(lag, -1e-6) << "load " << load;
+        EXPECT_LT(lag, engine.time().fixedDeltaTime()) << "load " << load;
+    }
+}
+
 }  // namespace
