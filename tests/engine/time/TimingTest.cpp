@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/EngineTestKit.h"
 
 using namespace engine;
@@ -126,6 +128,23 @@ TEST_F(TimingTest, UnknownOperationIsALoggedErrorNotACrash) {
     RunSeconds(0.5f);
     ASSERT_FALSE(engine.log().lines().empty());
     EXPECT_NE(engine.log().lines().back().text.find("NoSuchThing"), std::string::npos);
+}
+
+// A delay worked out as 0/0 must not stop every other call of the game: such a call is refused.
+TEST_F(TimingTest, ANotANumberDelayOrIntervalIsALoggedErrorAndDelaysNoOther) {
+    auto* other = engine.scene().CreateObject("other")->AddComponent<Counter>();
+    probe->Invoke("Bump", NAN);
+    probe->InvokeRepeating("Bump", NAN, 0.1f);
+    probe->InvokeRepeating("Bump", 0.05f, NAN);
+    other->Invoke("Bump", 0.1f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(other->updates, 30 + 1) << "30 frames and the delayed call";
+    EXPECT_EQ(probe->count, 0);
+    EXPECT_FALSE(probe->IsInvoking());
+    size_t refused = 0;
+    for (auto& line : engine.log().lines())
+        refused += line.text.find("not a number") != std::string::npos;
+    EXPECT_EQ(refused, 3u);
 }
 
 TEST_F(TimingTest, RoutineWaitsScaledSecondsAndStopsWithItsObject) {
