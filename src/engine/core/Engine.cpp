@@ -131,8 +131,10 @@ void Engine::DoSceneLoad(const PendingLoad& p) {
         return;
     }
     UnloadScene(*scene_);
-    // The new scene's physics starts on a whole step, as in a freshly started game.
+    // The new scene's physics starts on a whole step, as in a freshly started game;
+    // the step clock starts from now with it, so that it never falls behind the frames.
     time_.fixedAccumulator_ = 0;
+    time_.fixedTime_ = time_.time_;
     scene_ = std::move(next);
     BumpStructure();
     for (auto& s : services_) s->SceneLoaded(*scene_);

@@ -496,7 +496,12 @@ void BulletScene::WriteBack() {
     // Triggers riding on the bodies follow them now, so that the world is
     // still in step with every transform after the step.
     for (Collider* c : followers_) SyncColliderProxy(*c);
-    if (inStep) syncedChanges_ = Transform::changeCount();
+    // A body carried by one just written back (a kinematic child) has moved
+    // under Bullet's feet: the next query must sync it.
+    bool carried = false;
+    for (Rigidbody* b : bodies_)
+        carried = carried || b->transform().version() != bodyProxies_[b]->seenVersion;
+    if (inStep && !carried) syncedChanges_ = Transform::changeCount();
 }
 
 Vector3 BulletScene::PreStepVelocity(const PhysicsProxy& p) const {

@@ -37,6 +37,12 @@ bool DelayedCalls::Schedule(Component& owner, std::string_view method, double du
             " has no operation without arguments named '" + std::string(method) + "'");
         return false;
     }
+    // A NaN has no place in the due order: in the heap it would hold back every call.
+    if (std::isnan(due) || std::isnan(interval)) {
+        log_.Error("Invoke: '" + std::string(method) + "' on " + owner.gameObject().path() +
+                   ": its " + (std::isnan(due) ? "delay" : "interval") + " is not a number");
+        return false;
+    }
     uint32_t slot;
     if (!free_.empty()) {
         slot = free_.back();

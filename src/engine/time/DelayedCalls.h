@@ -17,7 +17,8 @@ class DelayedCalls {
   public:
     explicit DelayedCalls(Log& log) : log_(log) {}
 
-    /// Schedules `method` of `owner`; false (and a log line) when it has no such operation.
+    /// Schedules `method` of `owner`; false (and a log line) when it has no such operation
+    /// or the time or interval is not a number.
     bool Schedule(Component& owner, std::string_view method, double due, float interval);
     void Cancel(const Component& owner, std::string_view method);
     void CancelAll(const Component& owner);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Format.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/ValueText.h"
 
 namespace engine {
 namespace {
@@ -23,11 +24,9 @@ std::optional<Value> ParseBool(const std::string& text) {
     return std::nullopt;
 }
 
+// As an enum field reads it: a number that is none of the enum's values is refused.
 std::optional<Value> ParseEnum(const TypeDesc& t, const std::string& text) {
-    if (t.enumValues)
-        for (const auto& [name, number] : *t.enumValues)
-            if (name == text) return Value{static_cast<int32_t>(number)};
-    if (auto n = Format::ParseInt(text)) return Value{static_cast<int32_t>(*n)};
+    if (auto n = ParseEnumText(t, text)) return Value{static_cast<int32_t>(*n)};
     return std::nullopt;
 }
 

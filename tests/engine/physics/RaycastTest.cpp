@@ -102,6 +102,22 @@ TEST_F(RaycastTest, RaysBetweenStepsSeeWhatMovedOrArrived) {
     EXPECT_EQ(nearest(20), "Gate@4.9") << "arrived since the last step";
 }
 
+// A step moves what its bodies carry: a kinematic body riding on a falling one is where its
+// transform says at the next query, with nothing else moved since.
+TEST_F(RaycastTest, RaysBetweenStepsSeeABodyCarriedByAnother) {
+    Rigidbody* body = Body("Body", {0, 10, 10});
+    GameObject* arm = Object("Arm", {0, 10, 6}, &body->gameObject());
+    arm->AddComponent<BoxCollider>()->size = {2, 0.1f, 0.2f};
+    arm->AddComponent<Rigidbody>()->isKinematic = true;
+    Steps(30);
+    const float y = arm->transform().position().y;
+    ASSERT_LT(y, 9);
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({0, y, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Arm");
+    EXPECT_NEAR(hit.point.z, 5.9f, 1e-3f);
+}
+
 TEST_F(RaycastTest, TriangleMeshGroundAndBadMeshes) {
     GameObject* ramp = Object("Ramp");
     auto* mesh = ramp->AddComponent<MeshCollider>();

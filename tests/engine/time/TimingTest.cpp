@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/EngineTestKit.h"
 
 using namespace engine;
@@ -128,6 +130,23 @@ TEST_F(TimingTest, UnknownOperationIsALoggedErrorNotACrash) {
     EXPECT_NE(engine.log().lines().back().text.find("NoSuchThing"), std::string::npos);
 }
 
+// A delay worked out as 0/0 must not stop every other call of the game: such a call is refused.
+TEST_F(TimingTest, ANotANumberDelayOrIntervalIsALoggedErrorAndDelaysNoOther) {
+    auto* other = engine.scene().CreateObject("other")->AddComponent<Counter>();
+    probe->Invoke("Bump", NAN);
+    probe->InvokeRepeating("Bump", NAN, 0.1f);
+    probe->InvokeRepeating("Bump", 0.05f, NAN);
+    other->Invoke("Bump", 0.1f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(other->updates, 30 + 1) << "30 frames and the delayed call";
+    EXPECT_EQ(probe->count, 0);
+    EXPECT_FALSE(probe->IsInvoking());
+    size_t refused = 0;
+    for (auto& line : engine.log().lines())
+        refused += line.text.find("not a number") != std::string::npos;
+    EXPECT_EQ(refused, 3u);
+}
+
 TEST_F(TimingTest, RoutineWaitsScaledSecondsAndStopsWithItsObject) {
     probe->StartRoutine(probe->Ticker());
     RunSeconds(2.05f);
@@ -225,6 +244,25 @@ TEST_F(TimingTest, ALoadedSceneStartsItsFixedStepsAfresh) {
     const size_t fresh = stepsOfTheFirstFrames();
     for (int i = 0; i < 2; ++i) engine.Step();  // leaves most of a fixed step over
     EXPECT_EQ(stepsOfTheFirstFrames(), fresh);
+}
+
+// Dropping the leftover must not leave the step clock behind the frame clock: times taken in
+// FixedUpdate and in Update of one race would drift apart with every restart.
+TEST_F(TimingTest, TheFixedStepClockKeepsUpWithTheFrameClockOverLoads) {
+    TypeRegistry::Global().Add<Clock>("Clock");
+    auto file = assets.Write("scenes/clock.json",
+                             R"({"objects": [{"name": "C", "components": [{"type": "Clock"}]}]})");
+    for (int load = 0; load < 5; ++load) {
+        for (int i = 0; i < 2; ++i) engine.Step();
+        engine.LoadSceneFile(file.string());
+        engine.ApplyPendingSceneLoad();
+        auto* clock = engine.scene().FindObjectOfType<Clock>();
+        for (int i = 0; i < 3; ++i) engine.Step();
+        ASSERT_FALSE(clock->fixed.empty());
+        const double lag = engine.time().time() - clock->fixed.back().first;
+        EXPECT_GT(lag, -1e-6) << "load " << load;
+        EXPECT_LT(lag, engine.time().fixedDeltaTime()) << "load " << load;
+    }
 }
 
 }  // namespace

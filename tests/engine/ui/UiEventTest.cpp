@@ -142,6 +142,8 @@ TEST_F(UiEventTest, ValidationNamesWhatIsWrongWithACall) {
         {Call("Scale", "fast"), "argument 'fast' is not a number"},
         {Call("Toggle", "yes"), "argument 'yes' is not true or false"},
         {Call("Shift", "Sideways"), "argument 'Sideways' is not an enum name or number"},
+        {Call("Shift", "2"), ""},
+        {Call("Shift", "7"), "argument '7' is not an enum name or number"},
         {Call("Follow", "Target"),
          "its parameter is of a kind a click list cannot pass (GameObject)"},
     };
