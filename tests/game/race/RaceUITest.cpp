@@ -460,7 +460,7 @@ TEST_F(HudTest, RestartFromThePauseReloadsTheLevelUnpausedAndAudible) {
         EXPECT_EQ(AdCalls("requestInterstitialPreLoadAd"), 0);  // no ad on restart
         EXPECT_EQ(engine->scene().name(), "Level03");
         EXPECT_EQ(engine->scene().buildIndex(), 3);
-        EXPECT_EQ(RaceUI::instance.get(), nullptr);
+        EXPECT_TRUE(RaceUI::instance) << "the reloaded level brings its own HUD";
     }
 }
 
