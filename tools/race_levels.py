@@ -320,10 +320,21 @@ def text_comp(value, size=28, color=INK, align="MiddleCenter", bold=False):
             "bold": bold, "raycastTarget": False, "wrapping": False}
 
 
+# Chinese twins of the HUD's fixed captions (labels the race writes to have their own).
+ZH = {"GAS": "油门", "BRAKE": "刹车", "HANDBRAKE": "手刹", "CAM": "视角", "RESET": "复位",
+      "PAUSED": "暂停", "RESUME": "继续", "RESTART": "重新开始", "MAIN MENU": "主菜单",
+      "RACE RESULTS": "比赛结果", "POS": "名次", "RACER": "赛手", "CRAFT": "赛艇",
+      "BEST LAP": "最佳圈", "TIME": "时间", "REPLAY": "回放", "STARTING GRID": "起跑顺序",
+      "START": "开始", "CASH WON": "赢得现金", "Tilt to steer": "倾斜转向",
+      "More Games": "更多游戏", "Sponsor": "赞助"}
+
+
 def label(name, value, pos=(0, 0), size=(300, 50), font=28, color=INK, align="MiddleCenter",
           bold=False, anchor="c", active=True):
-    return ui(name, rect(pos, size, anchor), [text_comp(value, font, color, align, bold)],
-              active=active)
+    comps = [text_comp(value, font, color, align, bold)]
+    if value in ZH:
+        comps.append({"type": "LanguageText", "Englishtext": value, "Chinesetext": ZH[value]})
+    return ui(name, rect(pos, size, anchor), comps, active=active)
 
 
 def image(color, sprite=None, raycast=False, **extra):
@@ -966,7 +977,7 @@ def controls_panel():
     brake = round_button("Brake", "BRAKE", (-320, 100), 150, RED, font=26, comps=[
         {"type": "TouchButton", "role": "Brake"}, {"type": "Button"},
         comp("UIButton", buttonAction="Brake")])
-    handbrake = round_button("Handbrake", "HANDBRAKE", (-315, 250), 104, GREY, font=15,
+    handbrake = round_button("Handbrake", "HANDBRAKE", (-315, 250), 104, GREY, font=16,
                              comps=[{"type": "TouchButton", "role": "Handbrake"},
                                     comp("UIButton", buttonAction="Handbrake")])
     nos = ui("NOSBoat", rect((-130, 320), (118, 118), "br"), None, [
@@ -1010,8 +1021,9 @@ def hud_buttons():
     out = []
     for name, caption, x in top_buttons():
         # Camera_UI's click goes to the camera switcher, wired in the level.
+        # Drawn like the panel's button below it, so showing and hiding it is not seen.
         out.append(ui(name + "_UI", rect((x, -52), (76, 76), "tr"), [
-            image(TEAL, "button", raycast=True), {"type": "Button", "onClick": []}],
+            image(GREY, "button", raycast=True), {"type": "Button", "onClick": []}],
             [label("Label", caption, size=(76, 76), font=22 if len(caption) > 2 else 30,
                    bold=True)]))
     return out
