@@ -516,6 +516,8 @@ def race_components(family, player):
              comp("ProgressTracker")]
     if player:
         comps.append(comp("PlayerControl", inputType="Automatic"))
+        # Waiting for a hand-over (a finish or a knock-out): with its rays at hull height.
+        comps.append(comp("OpponentControl", enabled=False, sensorHeight=0.6))
     else:
         # Rays at hull height: they meet the other craft's hulls, not the water.
         comps.append(comp("OpponentControl", sensorHeight=0.6))
@@ -560,8 +562,19 @@ def player_template(family):
                 kit_wheel("RL", -0.7, -1.3, rear), kit_wheel("RR", 0.7, -1.3, rear)]},
             craft_body(family, c["paint"]),
             flames(family),
+            stern_display(family),
         ],
     }
+
+
+def stern_display(family):
+    """Speed and gear on the stern, read by the chase camera; the HUD fills them."""
+    z = -2.5 if family == "Rocket" else -2.2
+    text = lambda name, y, size: {"name": name, "position": [0, y, 0], "components": [
+        {"type": "TextMesh", "text": "", "characterSize": size, "anchor": "MiddleCenter",
+         "color": [0.08, 0.1, 0.16, 1]}]}
+    return thing("SternDisplay", [0, 0.8, z],
+                 children=[text("3DSpeedText", 0.12, 0.14), text("3DGearText", -0.1, 0.11)])
 
 
 def opponent_template(name, family, paint):
