@@ -33,10 +33,7 @@ int Finish(const RaceOptions& o, const RaceSession& session, double wall, std::o
 
 int RunHeadless(const RaceOptions& o, RaceSession& session, const TempDirectory& data,
                 std::ostream& out, std::ostream& err) {
-    engine::EngineOptions e;
-    e.dataDir = data.path();
-    e.seed = o.seed;
-    auto engine = CreateGameEngine(std::move(e));
+    auto engine = CreateGameEngine(HeadlessEngineOptions(o, data.path()));
     if (!session.Prepare(*engine, err)) return 2;
     const auto start = std::chrono::steady_clock::now();
     do engine->Step();
@@ -46,6 +43,14 @@ int RunHeadless(const RaceOptions& o, RaceSession& session, const TempDirectory&
 }
 
 }  // namespace
+
+engine::EngineOptions HeadlessEngineOptions(const RaceOptions& o,
+                                            const std::filesystem::path& dataDir) {
+    engine::EngineOptions e;
+    e.dataDir = dataDir;
+    e.seed = o.seed;
+    return e;
+}
 
 int RunRace(const RaceOptions& o, std::ostream& out, std::ostream& err) {
     std::string error;

@@ -1,7 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <ostream>
 
 #include "app/RaceOptions.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 
@@ -9,5 +11,9 @@ namespace app {
 /// then its results table and one `race:` summary line. Returns the exit status: 0 when the
 /// results were reached, 1 when the time limit came first, 2 when the race could not run.
 int RunRace(const RaceOptions& options, std::ostream& out, std::ostream& err);
+
+/// The engine set-up of a headless race (benchmarks run the same race).
+engine::EngineOptions HeadlessEngineOptions(const RaceOptions& options,
+                                            const std::filesystem::path& dataDir);
 
 }  // namespace app
