@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "game/race/InputManager.h"
 #include "kit/FollowCamera.h"
 
 namespace game {
@@ -120,6 +121,16 @@ void CameraManager::PlaceCinematic() {
     }
     if ((cam.position() - at).sqrMagnitude() > 1e-6f)
         cam.LookAt(at + engine::Vector3::up() * cinematicLookAtHeight);
+}
+
+// The input configuration's switch-camera binding (V, a controller's Back) cycles the
+// player camera's positions, as the HUD's camera button does.
+void CameraManager::Update() {
+    const InputManager* input = InputManager::instance.get();
+    if (!input || activeCamera != RaceCamera::Player) return;
+    if (engine().input().GetKeyDown(input->keyboardInput.switchCamera) ||
+        input->ControllerButtonDown(input->xboxControllerInput.switchCamera))
+        SwitchCamera();
 }
 
 void CameraManager::LateUpdate() {

@@ -52,6 +52,7 @@ class CameraManager : public engine::Component {
     engine::Ptr<engine::GameObject> player;
 
     void Awake() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

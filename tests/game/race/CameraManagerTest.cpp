@@ -1,6 +1,7 @@
 #include "ExtrasFixture.h"
 #include "engine/render/Camera.h"
 #include "game/race/CameraManager.h"
+#include "game/race/InputManager.h"
 #include "game/race/ReplayManager.h"
 #include "game/race/SoundManager.h"
 #include "kit/FollowCamera.h"
@@ -98,6 +99,26 @@ TEST_F(CameraTest, PositionCycleStepsThroughEveryPlaceAndWraps) {
     cameras->SwitchCamera();  // nothing to step through: no change, no crash
     EXPECT_EQ(cameras->currentPosition, 1);
     EXPECT_FLOAT_EQ(follow->distance, 9);
+}
+
+// The keyboard's V and a controller's Back step the chase camera, and only the chase camera.
+TEST_F(CameraTest, TheSwitchCameraBindingCyclesThePlayerCamera) {
+    Object("Input")->AddComponent<game::InputManager>();
+    cameras->playerCameraPositions = {{5, 2, 1}, {9, 3, 1}};
+    cameras->ActivatePlayerCamera();
+    auto tap = [&](const std::string& key) {
+        engine->input().QueueKey(key, true);
+        Frames(1);
+        engine->input().QueueKey(key, false);
+        Frames(1);
+    };
+    tap("V");
+    EXPECT_EQ(cameras->currentPosition, 1);
+    tap(game::InputManager::ControllerButtonKey("Back"));
+    EXPECT_EQ(cameras->currentPosition, 0);
+    cameras->ActivateStartingGridCamera();
+    tap("V");
+    EXPECT_EQ(cameras->currentPosition, 0) << "the grid view has no positions to cycle";
 }
 
 TEST_F(CameraTest, PlayerCameraFindsTheCraftSpawnedLaterAndSitsBehindIt) {
