@@ -136,6 +136,14 @@ void RaceManager::SpawnRacers() {
             SpawnPlayer(*slot);
         }
     }
+    // Craft accept control as they are made: every racer waits on the grid
+    // until StartRace releases them all at "GO!".
+    if (!raceStarted)
+        for (Statistics* racer : engine().scene().FindObjectsOfType<Statistics>()) {
+            if (auto* controller = racer->GetComponent<kit::VehicleController>())
+                controller->canControl = false;
+            RaceLinks::SetExtraControllersControllable(racer->gameObject(), false);
+        }
     if (RankManager::instance) RankManager::instance->RefreshRacerCount();
     RaceLinks::RefreshInRaceStandings();
     SetRacerPreferences();

@@ -290,6 +290,23 @@ TEST_F(RaceManagerTest, PlayersControllerIsHeldUntilGoAndOpponentsAreNotTouched)
     EXPECT_TRUE(Controller(Player())->raceStarted);
 }
 
+TEST_F(RaceManagerTest, EveryRacerIsHeldOnTheGridUntilGo) {
+    store().SetInt(K::AiRacerNoDb, 3);
+    Build(3);
+    // The kit's own default: a craft that accepts control as it is made.
+    opponentTemplates_.push_back(playerTemplate);
+    for (auto& tpl : opponentTemplates_)
+        tpl->prototype().GetComponent<kit::VehicleController>()->canControl = true;
+    opponentTemplates_.pop_back();
+    Begin();
+    Run(2);
+    ASSERT_EQ(Racers().size(), 3u);
+    for (Statistics* r : Racers())
+        EXPECT_FALSE(Controller(r)->canControl) << r->gameObject().name();
+    ASSERT_TRUE(RunUntilStarted());
+    for (Statistics* r : Racers()) EXPECT_TRUE(Controller(r)->canControl) << r->gameObject().name();
+}
+
 TEST_F(RaceManagerTest, AStartBeforeTheDelayedLookupKeepsThePlayerReleased) {
     Build();
     manager->countdownDelay = 0;
