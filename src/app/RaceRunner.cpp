@@ -16,7 +16,7 @@ void PrintSummary(const RaceOptions& o, const RaceSession& session, double wallS
                   std::ostream& out) {
     const double sim = session.simulatedSeconds();
     out << std::fixed << std::setprecision(1) << "race: level=" << o.level << " type=" << o.type
-        << " racers=" << o.racers << " laps=" << o.laps << " sim_s=" << sim
+        << " racers=" << session.racers() << " laps=" << session.laps() << " sim_s=" << sim
         << " wall_s=" << std::setprecision(2) << wallSeconds << " rtf=" << std::setprecision(0)
         << (wallSeconds > 0 ? sim / wallSeconds : 0) << "\n";
     out.unsetf(std::ios::floatfield);

@@ -50,6 +50,8 @@ const std::vector<std::string>& RaceSession::CraftNames() {
 }
 
 bool RaceSession::Prepare(engine::Engine& engine, std::ostream& err) {
+    racers_ = options_.racers;
+    laps_ = options_.laps;
     engine::SettingsStore& s = engine.store();
     s.SetInt(Keys::RaceTypeDb, options_.RaceTypeDb());
     s.SetInt(Keys::LapNoDb, options_.laps);
@@ -77,6 +79,8 @@ bool RaceSession::AfterFrame(engine::Engine& engine, std::ostream& progress) {
         timedOut_ = true;
         return false;
     }
+    racers_ = race->totalRacers;
+    laps_ = race->totalLaps;
     if (race->raceStarted && !handedOver_) HandOverPlayer(engine);
     if (options_.progress) ReportLap(engine, progress);
     const game::RaceState state = race->_raceState;

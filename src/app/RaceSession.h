@@ -41,6 +41,10 @@ class RaceSession {
     bool reachedResults() const { return reachedResults_; }
     bool timedOut() const { return timedOut_; }
     double simulatedSeconds() const { return simulated_; }
+    /// Racers and laps of the race as it ran (a knockout has racers − 1 laps; the racers
+    /// are bounded by the grid), or the options' values before the race manager had them.
+    int racers() const { return racers_; }
+    int laps() const { return laps_; }
     const std::vector<RaceResult>& results() const { return results_; }
 
     /// The results table, one line a racer, best first.
@@ -59,6 +63,7 @@ class RaceSession {
     bool timedOut_ = false;
     bool loadedOnce_ = false;
     int reportedLap_ = 0;
+    int racers_ = 0, laps_ = 0;
     double simulated_ = 0;
     std::vector<RaceResult> results_;
     uint64_t hash_ = 0;
