@@ -158,6 +158,7 @@ void Engine::Attach(std::unique_ptr<GameObject> object, Scene& scene, GameObject
     Scene* home = parent && parent->scene_ ? parent->scene_ : &scene;
     Walk(*raw, [&](GameObject& o) { o.scene_ = home; });
     raw->parent_ = parent;
+    raw->transform().ParentChanged();
     if (parent)
         parent->children_.push_back(std::move(object));
     else

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -177,7 +178,7 @@ class Engine {
     DelayedCalls delayedCalls_{log_};
     RoutineScheduler routines_{time_, log_};
     std::vector<std::unique_ptr<EngineService>> services_;
-    std::unordered_map<std::type_index, EngineService*> serviceByType_;
+    std::vector<std::pair<std::type_index, EngineService*>> serviceByType_;
 
     std::string buildName_;
     std::vector<BuildScene> buildScenes_;
@@ -200,15 +201,24 @@ class Engine {
 template <class T>
 T& Engine::AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    serviceByType_[typeid(T)] = service.get();
+    const std::type_index type = typeid(T);
+    auto it = std::find_if(serviceByType_.begin(), serviceByType_.end(),
+                           [&](const auto& e) { return e.first == type; });
+    if (it != serviceByType_.end())
+        it->second = service.get();
+    else
+        serviceByType_.emplace_back(type, service.get());
     services_.push_back(std::move(service));
     return ref;
 }
 
 template <class T>
 T* Engine::service() const {
-    auto it = serviceByType_.find(typeid(T));
-    return it == serviceByType_.end() ? nullptr : static_cast<T*>(it->second);
+    // A handful of services, looked up many times a frame: a scan beats hashing the type name.
+    const std::type_index type = typeid(T);
+    for (const auto& [t, s] : serviceByType_)
+        if (t == type) return static_cast<T*>(s);
+    return nullptr;
 }
 
 template <class T>

@@ -88,6 +88,7 @@ void GameObject::SendMessage(std::string_view method) {
 
 void GameObject::AdoptDetached(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    child->transform().ParentChanged();
     children_.push_back(std::move(child));
 }
 

@@ -47,6 +47,31 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::Touch() {
     ++version_;
     ++changes_;
+    MarkWorldStale(false);
+}
+
+void Transform::MarkWorldStale(bool wholeSubtree) const {
+    if (worldStale_ && !wholeSubtree) return;
+    worldStale_ = true;
+    for (auto& child : owner_->children()) child->transform().MarkWorldStale(wholeSubtree);
+}
+
+// The same arithmetic, in the same order, as deriving each value through the
+// parent chain every time.
+void Transform::ComputeWorld() const {
+    Transform* p = parent();
+    if (!p) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        p->UpdateWorld();
+        worldRotation_ = p->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+        worldPosition_ =
+            p->worldPosition_ + p->worldRotation_ * Vector3::Scale(p->worldScale_, localPosition_);
+    }
+    worldStale_ = false;
 }
 
 uint64_t Transform::version() const {
@@ -69,18 +94,18 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    UpdateWorld();
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    UpdateWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -99,7 +124,8 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    UpdateWorld();
+    return worldPosition_ + worldRotation_ * Vector3::Scale(worldScale_, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

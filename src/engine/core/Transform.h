@@ -64,17 +64,36 @@ class Transform {
     /// Grows on every change of any transform in the process: a query can
     /// tell in one comparison that nothing has moved since it last looked.
     static uint64_t changeCount() { return changes_; }
+    /// The object moved to another parent: every world value below is stale.
+    void ParentChanged() {
+        ++parentChanges_;
+        MarkWorldStale(true);
+    }
+    /// Grows whenever any object changes parent (what physics owns can change).
+    static uint64_t parentChangeCount() { return parentChanges_; }
 
   private:
     void Touch();
+    // World values are kept until this or an ancestor changes. A stale
+    // transform has only stale descendants, so marking stops at one.
+    void MarkWorldStale(bool wholeSubtree) const;
+    void UpdateWorld() const {
+        if (worldStale_) ComputeWorld();
+    }
+    void ComputeWorld() const;
 
     static inline uint64_t changes_ = 0;
+    static inline uint64_t parentChanges_ = 0;
 
     GameObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 1;
+    mutable bool worldStale_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
 };
 
 }  // namespace engine

@@ -115,6 +115,7 @@ void BulletScene::AddBody(Rigidbody& body) {
     p->rigid->setFlags(p->rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     p->rigid->setDamping(0, 0);
     bodies_.push_back(&body);
+    bodyList_.push_back(p.get());
     bodyByObject_.try_emplace(&body.gameObject(), &body);
     bodyProxies_[&body] = std::move(p);
     structureDirty_ = true;
@@ -128,7 +129,12 @@ void BulletScene::RemoveBody(Rigidbody& body) {
         if (c) c->attached_ = nullptr;
     for (WheelCollider* w : it->second->wheels) w->attached_ = nullptr;
     bodyProxies_.erase(it);
-    std::erase(bodies_, &body);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i] == &body) {
+            bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(i));
+            bodyList_.erase(bodyList_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
     if (auto o = bodyByObject_.find(&body.gameObject());
         o != bodyByObject_.end() && o->second == &body) {
         bodyByObject_.erase(o);
@@ -143,15 +149,16 @@ void BulletScene::RemoveBody(Rigidbody& body) {
 
 void BulletScene::AddCollider(Collider& c) {
     colliders_.push_back(&c);
+    c.proxy_ = nullptr;
     structureDirty_ = true;
 }
 
 void BulletScene::RemoveCollider(Collider& c) {
     std::erase(colliders_, &c);
     std::erase(followers_, &c);
-    if (auto it = colliderProxies_.find(&c); it != colliderProxies_.end()) {
-        RemoveFromWorld(*it->second);
-        colliderProxies_.erase(it);
+    if (c.proxy_) {
+        RemoveFromWorld(*c.proxy_);
+        DropColliderProxy(c);
     }
     // Keep compound indices valid until the rebuild; a null entry reports nothing.
     for (auto& [b, p] : bodyProxies_) {
@@ -166,13 +173,27 @@ void BulletScene::RemoveCollider(Collider& c) {
 
 // --- structure -------------------------------------------------------------
 
-bool BulletScene::StructureChanged() const {
+bool BulletScene::StructureChanged() {
     if (structureDirty_) return true;
     // Reparenting can move a collider to another body; walking the few parent
-    // links per collider is cheaper than rebuilding.
+    // links per collider is cheaper than rebuilding, and needless while no
+    // object has changed parent.
+    const bool reparented = parentsSeen_ != Transform::parentChangeCount();
     for (const Collider* c : colliders_)
-        if (c->isTrigger != c->builtTrigger_ || FindOwner(*c) != c->attached_) return true;
+        if (c->isTrigger != c->builtTrigger_ || (reparented && FindOwner(*c) != c->attached_))
+            return true;
+    parentsSeen_ = Transform::parentChangeCount();
     return false;
+}
+
+void BulletScene::StoreColliderProxy(Collider& c, std::unique_ptr<Proxy> p) {
+    c.proxy_ = p.get();
+    colliderProxies_[&c] = std::move(p);
+}
+
+void BulletScene::DropColliderProxy(Collider& c) {
+    colliderProxies_.erase(&c);
+    c.proxy_ = nullptr;
 }
 
 Rigidbody* BulletScene::FindOwner(const Collider& c) const {
@@ -198,6 +219,7 @@ void BulletScene::AssignOwners(
 void BulletScene::Rebuild() {
     std::unordered_map<Rigidbody*, std::vector<Collider*>> solids;
     std::unordered_map<Rigidbody*, std::vector<WheelCollider*>> wheels;
+    parentsSeen_ = Transform::parentChangeCount();
     AssignOwners(solids, wheels);
     for (Rigidbody* b : bodies_) {
         PhysicsProxy& p = *bodyProxies_[b];
@@ -206,22 +228,21 @@ void BulletScene::Rebuild() {
     }
     for (Collider* c : colliders_) {
         bool own = !c->isWheel() && (c->isTrigger || !c->attached_);
-        auto it = colliderProxies_.find(c);
-        bool fits = it != colliderProxies_.end() && it->second->body == c->attached_ &&
-                    (it->second->role == PhysicsProxy::Role::Trigger) == c->isTrigger;
-        if (it != colliderProxies_.end() && (!own || !fits)) {
-            RemoveFromWorld(*it->second);
-            colliderProxies_.erase(it);
+        PhysicsProxy* had = c->proxy_;
+        bool fits = had && had->body == c->attached_ &&
+                    (had->role == PhysicsProxy::Role::Trigger) == c->isTrigger;
+        if (had && (!own || !fits)) {
+            RemoveFromWorld(*had);
+            DropColliderProxy(*c);
         }
         if (own && !fits) {
             auto p = MakeColliderProxy(*c);
-            if (p) colliderProxies_[c] = std::move(p);
+            if (p) StoreColliderProxy(*c, std::move(p));
         }
     }
     followers_.clear();
     for (Collider* c : colliders_)
-        if (auto it = colliderProxies_.find(c); it != colliderProxies_.end() && it->second->body)
-            followers_.push_back(c);
+        if (c->proxy_ && c->proxy_->body) followers_.push_back(c);
     structureDirty_ = false;
 }
 
@@ -312,7 +333,7 @@ bool BulletScene::CompoundStale(const PhysicsProxy& p) const {
 
 void BulletScene::Sync() {
     if (StructureChanged()) Rebuild();
-    for (Rigidbody* b : bodies_) SyncBody(*bodyProxies_[b]);
+    for (Proxy* p : bodyList_) SyncBody(*p);
     for (Collider* c : colliders_) SyncColliderProxy(*c);
     syncedChanges_ = Transform::changeCount();
 }
@@ -322,14 +343,13 @@ void BulletScene::SyncForQuery() {
 }
 
 void BulletScene::SyncColliderProxy(Collider& c) {
-    auto it = colliderProxies_.find(&c);
-    if (it == colliderProxies_.end()) return;
-    PhysicsProxy& p = *it->second;
+    if (!c.proxy_) return;
+    PhysicsProxy& p = *c.proxy_;
     ColliderShape spec = c.shape();
     if (!(spec == p.spec) || c.transform().lossyScale() != p.scale) {
         RemoveFromWorld(p);
-        colliderProxies_.erase(it);
-        if (auto fresh = MakeColliderProxy(c)) colliderProxies_[&c] = std::move(fresh);
+        DropColliderProxy(c);
+        if (auto fresh = MakeColliderProxy(c)) StoreColliderProxy(c, std::move(fresh));
         return;
     }
     if (c.gameObject().layer() != p.layer) {
@@ -437,8 +457,9 @@ void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
 // --- stepping --------------------------------------------------------------
 
 void BulletScene::SimulateWheels(PhysicsWorld& world, float dt) {
-    for (Rigidbody* b : bodies_) {
-        PhysicsProxy& p = *bodyProxies_[b];
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* b = bodies_[i];
+        PhysicsProxy& p = *bodyList_[i];
         if (p.kinematic || p.wheels.empty()) continue;
         int n = static_cast<int>(p.wheels.size());
         for (WheelCollider* w : p.wheels)
@@ -471,20 +492,19 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
 }
 
 void BulletScene::Step(float dt, Vector3 gravity) {
-    for (Rigidbody* b : bodies_) Integrate(*bodyProxies_[b], dt, gravity);
+    for (Proxy* p : bodyList_) Integrate(*p, dt, gravity);
     world_->stepSimulation(dt, 0);
     // A kinematic body meets others at the speed of its sweep this step (none
     // when placed), not at what it had before it was frozen.
-    for (Rigidbody* b : bodies_) {
-        PhysicsProxy& p = *bodyProxies_[b];
-        if (p.kinematic) p.preVelocity = Wr(p.rigid->getLinearVelocity());
-    }
+    for (Proxy* p : bodyList_)
+        if (p->kinematic) p->preVelocity = Wr(p->rigid->getLinearVelocity());
 }
 
 void BulletScene::WriteBack() {
     const bool inStep = syncedChanges_ == Transform::changeCount();
-    for (Rigidbody* b : bodies_) {
-        PhysicsProxy& p = *bodyProxies_[b];
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* b = bodies_[i];
+        PhysicsProxy& p = *bodyList_[i];
         if (p.kinematic) continue;
         const btTransform& t = p.rigid->getCenterOfMassTransform();
         Quaternion r = Wr(t.getRotation());
@@ -499,8 +519,8 @@ void BulletScene::WriteBack() {
     // A body carried by one just written back (a kinematic child) has moved
     // under Bullet's feet: the next query must sync it.
     bool carried = false;
-    for (Rigidbody* b : bodies_)
-        carried = carried || b->transform().version() != bodyProxies_[b]->seenVersion;
+    for (size_t i = 0; i < bodies_.size() && !carried; ++i)
+        carried = bodies_[i]->transform().version() != bodyList_[i]->seenVersion;
     if (inStep && !carried) syncedChanges_ = Transform::changeCount();
 }
 

@@ -62,11 +62,13 @@ class BulletScene {
     using Proxy = PhysicsProxy;
 
     void Rebuild();
-    bool StructureChanged() const;
+    bool StructureChanged();
     void AssignOwners(std::unordered_map<Rigidbody*, std::vector<Collider*>>& solids,
                       std::unordered_map<Rigidbody*, std::vector<WheelCollider*>>& wheels);
     Rigidbody* FindOwner(const Collider& c) const;
     void SyncColliderProxy(Collider& c);
+    void StoreColliderProxy(Collider& c, std::unique_ptr<Proxy> p);
+    void DropColliderProxy(Collider& c);
     std::unique_ptr<Proxy> MakeColliderProxy(Collider& c);
     void BuildCompound(Proxy& p, std::vector<Collider*> children);
     void SyncBody(Proxy& p);
@@ -89,6 +91,7 @@ class BulletScene {
     std::unique_ptr<Filter> filter_;
 
     std::vector<Rigidbody*> bodies_;    // registration order
+    std::vector<Proxy*> bodyList_;      // bodies_' proxies, same order (no lookups per step)
     std::vector<Collider*> colliders_;  // registration order (ids ascending)
     std::unordered_map<Rigidbody*, std::unique_ptr<Proxy>> bodyProxies_;
     std::unordered_map<Collider*, std::unique_ptr<Proxy>> colliderProxies_;
@@ -96,6 +99,7 @@ class BulletScene {
     std::vector<Collider*> followers_;  // triggers moving with a body, registration order
     bool structureDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step
+    uint64_t parentsSeen_ = 0;    // Transform::parentChangeCount() when owners last held
 };
 
 }  // namespace engine

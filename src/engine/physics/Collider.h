@@ -55,6 +55,7 @@ class Collider : public Component {
     Rigidbody* attached_ = nullptr;
     uint64_t id_ = 0;  // registration order: the world's deterministic ordering key
     bool builtTrigger_ = false;
+    struct PhysicsProxy* proxy_ = nullptr;  // its own Bullet object, if it has one
 };
 
 }  // namespace engine
