@@ -6,12 +6,18 @@
 // the last frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
+#include <vector>
 
 #include "app/GameSetup.h"
+#include "app/RaceOptions.h"
+#include "app/RaceSession.h"
+#include "app/TempDirectory.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -210,6 +216,69 @@ void BM_RaceFrame1280x720(benchmark::State& state) {
     state.counters["draw_calls"] = scene->renderer->drawCalls();
 }
 BENCHMARK(BM_RaceFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The real course: Level01's five-racer race mid-race, with the level's own
+// chase camera, water, scenery and race HUD, one frame step and one drawn
+// frame per iteration. Median and 99th percentile frame times are counters.
+void BM_Level01RaceFrame1280x720(benchmark::State& state) {
+    std::string error;
+    auto data = app::TempDirectory::Create("wakerace-render-bench", error);
+    if (!data) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::EngineOptions o;
+    o.headless = false;
+    o.dataDir = data->path();
+    auto engine = app::CreateGameEngine(o);
+    WindowOptions w;
+    w.drawEveryFrame = false;
+    w.vsync = false;
+    Renderer* renderer = AddWindowRenderer(*engine, w, error);
+    if (!renderer) {
+        state.SkipWithError("no OpenGL context (set SDL_VIDEODRIVER=offscreen without a display)");
+        return;
+    }
+    app::RaceSession session{app::RaceOptions{}};
+    std::ostringstream log;
+    if (!session.Prepare(*engine, log)) {
+        state.SkipWithError("Level01 did not load as a race");
+        return;
+    }
+    constexpr float kFrame = 1.0f / 60.0f;
+    // Past GO and under way, without drawing.
+    while (engine->time().time() < 20)
+        if (engine->Step(kFrame), !session.AfterFrame(*engine, log)) break;
+    for (int i = 0; i < 10; ++i) {  // glyphs, meshes and textures are made once
+        engine->Step(kFrame);
+        renderer->DrawFrame();
+        renderer->Finish();
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine->Step(kFrame);
+        session.AfterFrame(*engine, log);
+        renderer->DrawFrame();
+        renderer->Finish();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+    }
+    state.SetLabel(renderer->description());
+    if (const char* shot = std::getenv("WR_BENCH_SCREENSHOT")) {
+        if (!renderer->Screenshot(std::string(shot) + ".level01.png", error))
+            std::cerr << error << "\n";
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = renderer->drawCalls();
+}
+BENCHMARK(BM_Level01RaceFrame1280x720)->Unit(benchmark::kMillisecond)->Iterations(600)->UseManualTime();
 
 // The main menu's first frame in Chinese, from a fresh renderer: the scene
 // load (which counts separately, as load_ms, and makes the scene's glyphs)
