@@ -8,6 +8,7 @@
 #include "app/TempDirectory.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 
 namespace app {
 namespace {
@@ -49,6 +50,8 @@ engine::EngineOptions HeadlessEngineOptions(const RaceOptions& o,
     engine::EngineOptions e;
     e.dataDir = dataDir;
     e.seed = o.seed;
+    // One physics step a frame: the race as a 50 fps phone plays it, at the least cost.
+    e.fixedFrameTime = engine::Time::kFixedDeltaTime;
     return e;
 }
 
