@@ -41,21 +41,17 @@ class CameraTest : public ExtrasTest {
 };
 
 TEST_F(CameraTest, EachSwitchLeavesExactlyItsCameraDrawing) {
-    struct Case {
-        void (CameraManager::*activate)();
-        RaceCamera expected;
-    };
-    for (Case c : {Case{&CameraManager::ActivateStartingGridCamera, RaceCamera::StartingGrid},
-                   Case{&CameraManager::ActivatePlayerCamera, RaceCamera::Player},
-                   Case{&CameraManager::ActivateCinematicCamera, RaceCamera::Cinematic},
-                   Case{&CameraManager::ActivatePlayerCamera, RaceCamera::Player}}) {
-        SCOPED_TRACE(static_cast<int>(c.expected));
-        (cameras->*c.activate)();
+    for (RaceCamera which : {RaceCamera::StartingGrid, RaceCamera::Player, RaceCamera::Cinematic,
+                             RaceCamera::Player}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        if (which == RaceCamera::StartingGrid) cameras->ActivateStartingGridCamera();
+        if (which == RaceCamera::Player) cameras->ActivatePlayerCamera();
+        if (which == RaceCamera::Cinematic) cameras->ActivateCinematicCamera();
         Frames(1);
-        Camera* expected = c.expected == RaceCamera::Player         ? playerCam
-                           : c.expected == RaceCamera::StartingGrid ? gridCam
-                                                                    : cinematicCam;
-        EXPECT_EQ(cameras->activeCamera, c.expected);
+        Camera* expected = which == RaceCamera::Player         ? playerCam
+                           : which == RaceCamera::StartingGrid ? gridCam
+                                                               : cinematicCam;
+        EXPECT_EQ(cameras->activeCamera, which);
         EXPECT_EQ(Camera::Active(*engine), expected);
         for (Camera* cam : {playerCam, gridCam, cinematicCam})
             EXPECT_EQ(cam->enabled(), cam == expected) << cam->gameObject().name();
