@@ -443,6 +443,7 @@ void BulletScene::AddToWorld(PhysicsProxy& p) {
     else
         world_->addCollisionObject(p.object.get(), 1, -1);
     p.inWorld = true;
+    rayObjectsStale_ = true;
 }
 
 void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
@@ -452,6 +453,7 @@ void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
     else
         world_->removeCollisionObject(p.object.get());
     p.inWorld = false;
+    rayObjectsStale_ = true;
 }
 
 // --- stepping --------------------------------------------------------------
@@ -546,7 +548,40 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     btVector3 from = Bt(origin);
     btVector3 to = Bt(origin + dir * maxDistance);
     RayQuery cb(from, to, layerMask, hitTriggers, ignore);
-    world_->rayTest(from, to, cb);
+    // The world holds a few dozen objects, one of them the water box spanning
+    // everything: testing each leaf's bounds in turn is cheaper than walking
+    // Bullet's trees, and culls exactly as its broadphase does (same bounds,
+    // same slab test), so the same objects reach the narrow phase; only their
+    // order differs, which matters for exact ties alone.
+    btVector3 d = to - from;
+    d.normalize();
+    btVector3 inv;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inv[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / d[i];
+        signs[i] = inv[i] < btScalar(0);
+    }
+    const btScalar lambdaMax = d.dot(to - from);
+    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    if (rayObjectsStale_) {
+        const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+        rayObjects_.clear();
+        for (int i = 0; i < objects.size(); ++i)
+            if (objects[i]->getBroadphaseHandle()) rayObjects_.push_back(ProxyOf(objects[i]));
+        rayObjectsStale_ = false;
+    }
+    for (PhysicsProxy* p : rayObjects_) {
+        if (cb.Excludes(p)) continue;
+        btCollisionObject* o = p->object.get();
+        btBroadphaseProxy* bp = o->getBroadphaseHandle();
+        const btDbvtVolume& v = static_cast<btDbvtProxy*>(bp)->leaf->volume;
+        const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+        btScalar tmin = 1;
+        if (!btRayAabb2(from, inv, signs, bounds, tmin, 0, lambdaMax)) continue;
+        if (cb.needsCollision(bp))
+            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb);
+    }
     if (!cb.hasHit() || !cb.collider) return false;
     hit.point = Wr(cb.m_hitPointWorld);
     hit.normal = Wr(cb.m_hitNormalWorld).normalized();

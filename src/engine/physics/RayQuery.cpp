@@ -9,10 +9,13 @@
 
 namespace engine {
 
+uint32_t RayQuery::LayerBit(const PhysicsProxy& p) {
+    return 1u << (p.collider->gameObject().layer() & 31);
+}
+
 bool RayQuery::needsCollision(btBroadphaseProxy* bp) const {
     PhysicsProxy* p = ProxyOf(bp);
-    if (!p || (ignore && p->body == ignore)) return false;
-    if (!triggers && p->role == PhysicsProxy::Role::Trigger) return false;
+    if (Excludes(p)) return false;
     if (p->role != PhysicsProxy::Role::Body && p->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         // Bullet's convex ray cast loses about 1e-4 of a shape's size: on
         // a water box kilometres wide that is a bumpy surface. Boxes get an

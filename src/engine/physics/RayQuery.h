@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "engine/physics/PhysicsProxy.h"
+
 namespace engine {
 
 class Collider;
 class Rigidbody;
-struct PhysicsProxy;
 
 /// The nearest hit along a ray, filtered by layer mask, triggers and an
 /// ignored body; boxes are tested exactly rather than by Bullet's convex cast.
@@ -17,10 +18,19 @@ class RayQuery : public btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
     bool needsCollision(btBroadphaseProxy* bp) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override;
+    /// Whether the object can be left out without looking at it: it could
+    /// never give a hit. Has no side effects, unlike needsCollision.
+    bool Excludes(const PhysicsProxy* p) const {
+        if (!p || (ignore && p->body == ignore)) return true;
+        if (!triggers && p->role == PhysicsProxy::Role::Trigger) return true;
+        // A lone collider on a masked-out layer could never be the hit.
+        return p->role != PhysicsProxy::Role::Body && !(static_cast<uint32_t>(mask) & LayerBit(*p));
+    }
 
     Collider* collider = nullptr;  // what was hit
 
   private:
+    static uint32_t LayerBit(const PhysicsProxy& p);
     // An exact slab test of a static box; keeps the hit when it is the nearest so far.
     void HitBox(PhysicsProxy& p);
 
