@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "RaceTestKit.h"
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,7 +20,7 @@ namespace driverstest {
 using namespace engine;
 using namespace game;
 
-class DriversTest : public ::testing::Test {
+class DriversTest : public racetest::RaceEngineTest {
   protected:
     DriversTest() {
         EngineOptions o;
@@ -61,19 +62,6 @@ class DriversTest : public ::testing::Test {
         }
         return engine->Instantiate(*t, at, Quaternion::Euler(0, yaw, 0));
     }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step();
-    }
-    /// Game seconds at 60 frames a second.
-    void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-    int LogCount(const std::string& text) const {
-        int n = 0;
-        for (auto& l : engine->log().lines()) n += l.text == text;
-        return n;
-    }
-
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace driverstest

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "RaceTestKit.h"
 #include "app/GameSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -15,7 +16,7 @@ namespace extrastest {
 
 using namespace engine;
 
-class ExtrasTest : public ::testing::Test {
+class ExtrasTest : public racetest::RaceEngineTest {
   protected:
     ExtrasTest() { Fresh(); }
 
@@ -32,18 +33,12 @@ class ExtrasTest : public ::testing::Test {
         o->transform().SetPosition(at);
         return o;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step();
-    }
-    /// Game seconds at 60 frames a second.
-    void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
     int Started(const std::string& clip) const {
         int n = 0;
         for (const std::string& c : audio->startedClips()) n += c == clip;
         return n;
     }
 
-    std::unique_ptr<Engine> engine;
     AudioSystem* audio = nullptr;
 };
 

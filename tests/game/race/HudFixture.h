@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RaceTestKit.h"
 #include "adsdk/AdNetwork.h"
 #include "app/GameSetup.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,7 +30,7 @@ namespace hudtest {
 using namespace engine;
 using namespace game;
 
-class HudTest : public ::testing::Test {
+class HudTest : public racetest::RaceEngineTest {
   protected:
     static constexpr int kRows = 4;
 
@@ -154,12 +155,6 @@ class HudTest : public ::testing::Test {
         return Ui(name, parent)->AddComponent<Text>();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step();
-    }
-    /// Game seconds at 60 frames a second.
-    void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-
     /// The ad wrapper's calls of one operation.
     int AdCalls(const std::string& op) const {
         int n = 0;
@@ -169,7 +164,6 @@ class HudTest : public ::testing::Test {
     AudioSystem& audio() { return *engine->service<AudioSystem>(); }
     SettingsStore& store() { return engine->store(); }
 
-    std::unique_ptr<Engine> engine;
     RaceUI* hud = nullptr;
     RaceManager* manager = nullptr;
     RankManager* ranks = nullptr;

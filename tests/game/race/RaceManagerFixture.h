@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RaceTestKit.h"
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -29,7 +30,7 @@ namespace racemanagertest {
 using namespace engine;
 using namespace game;
 
-class RaceManagerTest : public ::testing::Test {
+class RaceManagerTest : public racetest::RaceEngineTest {
   protected:
     RaceManagerTest() { engine = app::CreateGameEngine({}); }
 
@@ -126,20 +127,6 @@ class RaceManagerTest : public ::testing::Test {
         return racer ? racer->GetComponent<kit::VehicleController>() : nullptr;
     }
 
-    /// A field by its reflected name, private ones included.
-    template <class F, class C>
-    static F& Field(C& component, const char* name) {
-        const TypeInfo* info = TypeRegistry::Global().Of<C>();
-        const FieldInfo* f = info ? info->FindField(name) : nullptr;
-        EXPECT_NE(f, nullptr) << name;
-        return *static_cast<F*>(f->locate(info->self(&component)));
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step();
-    }
-    /// Game seconds at 60 frames a second (unscaled frames while paused).
-    void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
     /// Runs frames until the race has started or `seconds` pass; false on time-out.
     bool RunUntilStarted(float seconds = 15) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !manager->raceStarted; ++i)
@@ -160,7 +147,6 @@ class RaceManagerTest : public ::testing::Test {
     }
     SettingsStore& store() { return engine->store(); }
 
-    std::unique_ptr<Engine> engine;
     RaceManager* manager = nullptr;
     std::shared_ptr<Template> playerTemplate;
     std::vector<std::shared_ptr<Template>> opponentTemplates_;

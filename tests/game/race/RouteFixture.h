@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "RaceTestKit.h"
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +24,7 @@ namespace routetest {
 using namespace engine;
 using namespace game;
 
-class RouteTest : public ::testing::Test {
+class RouteTest : public racetest::RaceEngineTest {
   protected:
     RouteTest() {
         EngineOptions o;
@@ -64,27 +65,6 @@ class RouteTest : public ::testing::Test {
         return *engine->FindObject(path)->GetComponent<Collider>();
     }
 
-    /// A field by its reflected name, private ones included.
-    template <class F, class C>
-    static F& Field(C& component, const char* name) {
-        const TypeInfo* info = TypeRegistry::Global().Of<C>();
-        const FieldInfo* f = info ? info->FindField(name) : nullptr;
-        EXPECT_NE(f, nullptr) << name;
-        return *static_cast<F*>(f->locate(info->self(&component)));
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step();
-    }
-    /// Game seconds at 60 frames a second.
-    void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-    int LogCount(const std::string& text) const {
-        int n = 0;
-        for (auto& l : engine->log().lines()) n += l.text == text;
-        return n;
-    }
-
-    std::unique_ptr<Engine> engine;
     RaceManager* manager = nullptr;
     WaypointCircuit* route = nullptr;
 };
