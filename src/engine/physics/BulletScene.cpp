@@ -339,7 +339,16 @@ void BulletScene::Sync() {
 }
 
 void BulletScene::SyncForQuery() {
-    if (structureDirty_ || syncedChanges_ != Transform::changeCount()) Sync();
+    if (structureDirty_) return Sync();
+    if (syncedChanges_ == Transform::changeCount()) return;
+    if (StructureChanged()) return Sync();
+    // Between steps only poses are brought up to date: a query follows what moved, while
+    // edited fields (sizes, layers, masses) reach the world at the next step, as they do
+    // when nothing moved at all.
+    for (Proxy* p : bodyList_) SyncBodyPose(*p);
+    for (Collider* c : colliders_)
+        if (c->proxy_) SyncColliderPose(*c, *c->proxy_);
+    syncedChanges_ = Transform::changeCount();
 }
 
 void BulletScene::SyncColliderProxy(Collider& c) {
@@ -357,6 +366,10 @@ void BulletScene::SyncColliderProxy(Collider& c) {
         p.layer = c.gameObject().layer();
         AddToWorld(p);
     }
+    SyncColliderPose(c, p);
+}
+
+void BulletScene::SyncColliderPose(Collider& c, PhysicsProxy& p) {
     uint64_t v = c.transform().version();
     if (v != p.seenVersion) {
         p.object->setWorldTransform(ColliderPose(c, p.spec));
@@ -414,6 +427,10 @@ void BulletScene::SyncBody(PhysicsProxy& p) {
     if (p.body->mass != p.mass || p.body->isKinematic != p.kinematic ||
         p.body->constraints != p.constraints || p.body->gameObject().layer() != p.layer)
         ApplyBodyFields(p);
+    SyncBodyPose(p);
+}
+
+void BulletScene::SyncBodyPose(PhysicsProxy& p) {
     uint64_t v = p.body->transform().version();
     if (v != p.seenVersion) {
         // Moved by game code. A kinematic body last moved by MovePosition or

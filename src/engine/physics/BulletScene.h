@@ -67,11 +67,13 @@ class BulletScene {
                       std::unordered_map<Rigidbody*, std::vector<WheelCollider*>>& wheels);
     Rigidbody* FindOwner(const Collider& c) const;
     void SyncColliderProxy(Collider& c);
+    void SyncColliderPose(Collider& c, PhysicsProxy& p);
     void StoreColliderProxy(Collider& c, std::unique_ptr<Proxy> p);
     void DropColliderProxy(Collider& c);
     std::unique_ptr<Proxy> MakeColliderProxy(Collider& c);
     void BuildCompound(Proxy& p, std::vector<Collider*> children);
     void SyncBody(Proxy& p);
+    void SyncBodyPose(Proxy& p);
     void Place(Proxy& p);
     void ApplyBodyFields(Proxy& p);
     bool CompoundStale(const Proxy& p) const;
