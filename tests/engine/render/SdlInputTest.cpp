@@ -46,6 +46,20 @@ class SdlInputTest : public ::testing::Test {
   protected:
     void SetUp() override { SDL_Init(0); }
     void Feed(const SDL_Event& e) { EXPECT_FALSE(input->Handle(e)); }
+    /// A virtual game controller, opened; its index in `padIndex`.
+    SDL_Joystick* AttachPad() {
+        padIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                             SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        return padIndex >= 0 ? SDL_JoystickOpen(padIndex) : nullptr;
+    }
+    /// Lets SDL see the pads' new state and hands its events to the game's input.
+    void Pump() {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        for (SDL_Event e; SDL_PollEvent(&e);) input->Handle(e);
+    }
+
+    int padIndex = -1;
 
     std::unique_ptr<Engine> engine = MakeEngine();
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>(*engine);
@@ -187,17 +201,9 @@ TEST_F(SdlInputTest, TiltingThePhoneWithQAndE) {
 }
 
 TEST_F(SdlInputTest, AGameControllerGivesTheGamesAxesAndButtons) {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    SDL_Joystick* stick = AttachPad();
     ASSERT_NE(stick, nullptr) << SDL_GetError();
-    auto pump = [&] {
-        SDL_JoystickUpdate();
-        SDL_GameControllerUpdate();
-        for (SDL_Event e; SDL_PollEvent(&e);) input->Handle(e);
-    };
-    pump();
+    Pump();
     ASSERT_EQ(input->controllerCount(), 1u);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
@@ -205,7 +211,7 @@ TEST_F(SdlInputTest, AGameControllerGivesTheGamesAxesAndButtons) {
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTX, 3000);  // inside the dead zone
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
-    pump();
+    Pump();
     input->Update(0.016f);
     engine->Step();
     Input& in = engine->input();
@@ -222,30 +228,22 @@ TEST_F(SdlInputTest, AGameControllerGivesTheGamesAxesAndButtons) {
     EXPECT_EQ(engine->device().vibrations(), 1);
 
     SDL_JoystickClose(stick);
-    SDL_JoystickDetachVirtual(index);
-    pump();
+    SDL_JoystickDetachVirtual(padIndex);
+    Pump();
     EXPECT_EQ(input->controllerCount(), 0u);
 }
 
 TEST_F(SdlInputTest, UnpluggingAControllerLetsGoOfEverythingItHeld) {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    SDL_Joystick* stick = AttachPad();
     ASSERT_NE(stick, nullptr) << SDL_GetError();
-    auto pump = [&] {
-        SDL_JoystickUpdate();
-        SDL_GameControllerUpdate();
-        for (SDL_Event e; SDL_PollEvent(&e);) input->Handle(e);
-    };
-    pump();
+    Pump();
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16000);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, 32767);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
-    pump();
+    Pump();
     input->Update(0.016f);
     engine->Step();
     Input& in = engine->input();
@@ -253,8 +251,8 @@ TEST_F(SdlInputTest, UnpluggingAControllerLetsGoOfEverythingItHeld) {
     ASSERT_TRUE(in.GetKey("JoystickButton5"));
 
     SDL_JoystickClose(stick);
-    SDL_JoystickDetachVirtual(index);  // pulled out mid-race, with RT held
-    pump();
+    SDL_JoystickDetachVirtual(padIndex);  // pulled out mid-race, with RT held
+    Pump();
     input->Update(0.016f);
     engine->Step();
     for (const char* axis :
