@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +9,7 @@
 #include "game/race/PlayerData.h"
 #include "game/race/RaceLinks.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceResume.h"
 #include "game/race/RaceRules.h"
 #include "game/race/RankManager.h"
 #include "game/race/Statistics.h"
@@ -203,10 +203,8 @@ void RaceManager::PauseRace() {
         // Back to where the pause came from: a knocked-out player stays knocked out.
         SwitchRaceState(stateBeforePause);
         time().SetTimeScale(1);
-        // The stored master volume; absent or not a float number, full volume.
-        const float stored =
-            store().GetFloat(StoreKeys::MasterVolume, std::numeric_limits<float>::quiet_NaN());
-        if (audio) audio->SetListenerVolume(std::isfinite(stored) ? stored : 1.0f);
+        // Restored here too: a scene without a sound player must not stay mute.
+        RaceResume::RestoreListenerVolume(engine());
         RaceLinks::SetVolume();
     } else {
         stateBeforePause = _raceState;

@@ -1,5 +1,8 @@
 #include "game/race/RaceResume.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "game/state/StoreKeys.h"
@@ -9,9 +12,10 @@ namespace game::RaceResume {
 void RestoreListenerVolume(engine::Engine& e) {
     auto* audio = e.service<engine::AudioSystem>();
     if (!audio) return;
-    engine::SettingsStore& store = e.store();
-    audio->SetListenerVolume(
-        store.HasKey(StoreKeys::MasterVolume) ? store.GetFloat(StoreKeys::MasterVolume) : 1.0f);
+    // Absent, stored as another kind or not a number: full volume.
+    const float stored =
+        e.store().GetFloat(StoreKeys::MasterVolume, std::numeric_limits<float>::quiet_NaN());
+    audio->SetListenerVolume(std::isfinite(stored) ? stored : 1.0f);
 }
 
 void ResumeWorld(engine::Engine& e) {

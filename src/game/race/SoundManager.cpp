@@ -1,11 +1,10 @@
 #include "game/race/SoundManager.h"
 
-#include <cmath>
-#include <limits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "game/race/RaceResume.h"
 #include "game/state/StoreKeys.h"
 
 namespace game {
@@ -86,13 +85,7 @@ void SoundManager::PlaySpeedTrapSound() {
 }
 
 void SoundManager::SetVolume() {
-    auto* audio = engine().service<engine::AudioSystem>();
-    if (!audio) return;
-    // Absent, stored as another kind or not a number: full volume.
-    const float stored =
-        store().GetFloat(Keys::MasterVolume, std::numeric_limits<float>::quiet_NaN());
-    const float volume = std::isfinite(stored) ? stored : 1.0f;
-    audio->SetListenerVolume(volume);
+    RaceResume::RestoreListenerVolume(engine());
 }
 
 void SoundManager::Describe(engine::TypeBuilder<SoundManager>& c) {
