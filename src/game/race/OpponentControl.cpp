@@ -9,10 +9,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/race/DriverLinks.h"
 #include "game/race/DriverRules.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceRules.h"
+#include "game/race/ReflectedParts.h"
 #include "game/race/Statistics.h"
 #include "game/state/StoreKeys.h"
 #include "kit/VehicleController.h"
@@ -43,8 +43,8 @@ engine::GameObject* OpponentControl::RacerOf(engine::Transform* t) {
 
 void OpponentControl::Awake() {
     stats = GetComponent<Statistics>();
-    car_controller = DriverLinks::OnObject(gameObject(), "Car_Controller");
-    bike_controller = DriverLinks::OnObject(gameObject(), "Motorbike_Controller");
+    car_controller = ReflectedParts::OnObject(gameObject(), "Car_Controller");
+    bike_controller = ReflectedParts::OnObject(gameObject(), "Motorbike_Controller");
     vehicle_controller = GetComponent<kit::VehicleController>();
     body_ = GetComponent<engine::Rigidbody>();
     randomValue = engine().random().value() * 100;
@@ -166,12 +166,12 @@ void OpponentControl::CheckIfStuck() {
 void OpponentControl::ReadSpeeds() {
     const bool capped = brakezone || (stats && stats->knockedOut);
     if (car_controller) {
-        currentSpeed = DriverLinks::GetFloat(car_controller, "currentSpeed");
-        topSpeed = capped ? brakeSpeed : DriverLinks::GetFloat(car_controller, "topSpeed");
+        currentSpeed = ReflectedParts::GetFloat(car_controller, "currentSpeed");
+        topSpeed = capped ? brakeSpeed : ReflectedParts::GetFloat(car_controller, "topSpeed");
     }
     if (bike_controller) {
-        currentSpeed = DriverLinks::GetFloat(bike_controller, "currentSpeed");
-        topSpeed = capped ? brakeSpeed : DriverLinks::GetFloat(bike_controller, "topSpeed");
+        currentSpeed = ReflectedParts::GetFloat(bike_controller, "currentSpeed");
+        topSpeed = capped ? brakeSpeed : ReflectedParts::GetFloat(bike_controller, "topSpeed");
     }
     if (vehicle_controller) {
         currentSpeed = vehicle_controller->currentSpeed;
@@ -216,15 +216,15 @@ void OpponentControl::FeedInput(float motor, float brake, float steer) {
     const DriverRules::FedInput in =
         DriverRules::Feed(motor, brake, steer, avoidanceSteer, reverse);
     if (car_controller) {
-        DriverLinks::SetFloat(car_controller, "motorInput", in.motor);
-        DriverLinks::SetFloat(car_controller, "brakeInput", in.brake);
-        DriverLinks::SetFloat(car_controller, "handbrakeInput", 0);
-        DriverLinks::SetFloat(car_controller, "steerInput", in.steer);
+        ReflectedParts::SetFloat(car_controller, "motorInput", in.motor);
+        ReflectedParts::SetFloat(car_controller, "brakeInput", in.brake);
+        ReflectedParts::SetFloat(car_controller, "handbrakeInput", 0);
+        ReflectedParts::SetFloat(car_controller, "steerInput", in.steer);
     }
     if (bike_controller) {
-        DriverLinks::SetFloat(bike_controller, "motorInput", in.motor);
-        DriverLinks::SetFloat(bike_controller, "brakeInput", in.brake);
-        DriverLinks::SetFloat(bike_controller, "steerInput", in.steer);
+        ReflectedParts::SetFloat(bike_controller, "motorInput", in.motor);
+        ReflectedParts::SetFloat(bike_controller, "brakeInput", in.brake);
+        ReflectedParts::SetFloat(bike_controller, "steerInput", in.steer);
     }
     if (vehicle_controller) {
         vehicle_controller->gasInput = in.motor;

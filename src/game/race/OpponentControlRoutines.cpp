@@ -2,9 +2,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/race/Brakezone.h"
-#include "game/race/DriverLinks.h"
 #include "game/race/DriverRules.h"
 #include "game/race/OpponentControl.h"
+#include "game/race/ReflectedParts.h"
 #include "game/race/Statistics.h"
 
 // The opponent driver's routines (overtaking, reversing, nitro) and its
@@ -74,16 +74,16 @@ engine::Routine OpponentControl::Reverse() {
 engine::Routine OpponentControl::UseNitro(float seconds) {
     if (!enabled() || (stats && stats->knockedOut)) co_return;
     if (engine::Ptr<engine::Component> car = car_controller) {
-        if (DriverLinks::GetBool(car, "usingNitro")) co_return;
-        DriverLinks::SetBool(car, "usingNitro", !somethingFront);  // no boost into something
+        if (ReflectedParts::GetBool(car, "usingNitro")) co_return;
+        ReflectedParts::SetBool(car, "usingNitro", !somethingFront);  // no boost into something
         co_await engine::WaitSeconds{seconds};
-        DriverLinks::SetBool(car, "usingNitro", false);
+        ReflectedParts::SetBool(car, "usingNitro", false);
     }
     if (engine::Ptr<engine::Component> bike = bike_controller) {
-        if (DriverLinks::GetBool(bike, "usingNitro")) co_return;
-        DriverLinks::SetBool(bike, "usingNitro", true);
+        if (ReflectedParts::GetBool(bike, "usingNitro")) co_return;
+        ReflectedParts::SetBool(bike, "usingNitro", true);
         co_await engine::WaitSeconds{seconds};
-        DriverLinks::SetBool(bike, "usingNitro", false);
+        ReflectedParts::SetBool(bike, "usingNitro", false);
     }
 }
 

@@ -4,10 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
-#include "game/race/DriverLinks.h"
 #include "game/race/InputManager.h"
 #include "game/race/MobileControlManager.h"
 #include "game/race/RaceManager.h"
+#include "game/race/ReflectedParts.h"
 #include "game/race/Statistics.h"
 #include "game/race/UIButton.h"
 #include "game/state/StoreKeys.h"
@@ -39,11 +39,11 @@ const engine::EnumTable& DescribeEnum(MobileSteerType) {
 }
 
 void PlayerControl::Awake() {
-    car_controller = DriverLinks::OnObject(gameObject(), "Car_Controller");
-    bike_controller = DriverLinks::OnObject(gameObject(), "Motorbike_Controller");
+    car_controller = ReflectedParts::OnObject(gameObject(), "Car_Controller");
+    bike_controller = ReflectedParts::OnObject(gameObject(), "Motorbike_Controller");
     RespawnBtn = engine().FindObject("HudCanvas/Respawn_UI");
     PauseBtn = engine().FindObject("HudCanvas/Pause_UI");
-    NOSControllercript = DriverLinks::FirstInScene(engine(), "NOSController");
+    NOSControllercript = ReflectedParts::FirstInScene(engine(), "NOSController");
 }
 
 void PlayerControl::Start() {
@@ -149,17 +149,17 @@ void PlayerControl::SendInputs(float throttle, float brake, float steer, float h
     DriverRules::DriveCommand c{throttle, brake, steer, handbrake, nitro};
     const float motor = DriverRules::MotorInput(c);
     if (car_controller) {
-        DriverLinks::SetFloat(car_controller, "motorInput", motor);
-        DriverLinks::SetFloat(car_controller, "brakeInput", brake);
-        DriverLinks::SetFloat(car_controller, "steerInput", steer);
-        DriverLinks::SetFloat(car_controller, "handbrakeInput", handbrake);
-        DriverLinks::SetBool(car_controller, "usingNitro", nitro);
+        ReflectedParts::SetFloat(car_controller, "motorInput", motor);
+        ReflectedParts::SetFloat(car_controller, "brakeInput", brake);
+        ReflectedParts::SetFloat(car_controller, "steerInput", steer);
+        ReflectedParts::SetFloat(car_controller, "handbrakeInput", handbrake);
+        ReflectedParts::SetBool(car_controller, "usingNitro", nitro);
     }
     if (bike_controller) {
-        DriverLinks::SetFloat(bike_controller, "motorInput", motor);
-        DriverLinks::SetFloat(bike_controller, "brakeInput", brake);
-        DriverLinks::SetFloat(bike_controller, "steerInput", steer);
-        DriverLinks::SetBool(bike_controller, "usingNitro", nitro);
+        ReflectedParts::SetFloat(bike_controller, "motorInput", motor);
+        ReflectedParts::SetFloat(bike_controller, "brakeInput", brake);
+        ReflectedParts::SetFloat(bike_controller, "steerInput", steer);
+        ReflectedParts::SetBool(bike_controller, "usingNitro", nitro);
     }
     c.throttle = motor;
     lastCommand_ = c;
@@ -185,18 +185,18 @@ void PlayerControl::OnTriggerEnter(engine::Collider& other) {
 engine::Routine PlayerControl::JumpNOSActivate() {
     if (!NOSControllercript) co_return;
     engine::Ptr<engine::GameObject> flames =
-        DriverLinks::GetObject(NOSControllercript, "carFlames");
+        ReflectedParts::GetObject(NOSControllercript, "carFlames");
     if (flames) flames->SetActive(true);
     co_await engine::WaitSeconds{kJumpPushDelay};
     // Looked up again: the nitro controller finds the player's craft on its own schedule.
     if (NOSControllercript)
         if (engine::GameObject* craft =
-                DriverLinks::GetObject(NOSControllercript, "CurrentPlayerVehicle"))
+                ReflectedParts::GetObject(NOSControllercript, "CurrentPlayerVehicle"))
             if (auto* body = craft->GetComponent<engine::Rigidbody>())
                 body->AddForce(craft->transform().forward() * kJumpPush,
                                engine::ForceMode::VelocityChange);
     log().Info("HAAHAHAHAAHHAHA");
-    if (NOSControllercript) flames = DriverLinks::GetObject(NOSControllercript, "carFlames");
+    if (NOSControllercript) flames = ReflectedParts::GetObject(NOSControllercript, "carFlames");
     if (flames) flames->SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "game/race/RaceUI.h"
 #include "game/race/RacerName.h"
 #include "game/race/RacerPointer.h"
+#include "game/race/ReflectedParts.h"
 #include "game/race/ReplayManager.h"
 
 namespace game::RaceLinks {
@@ -18,18 +19,6 @@ namespace {
 // part as soon as they are built and are skipped until then.
 const engine::TypeInfo* TypeNamed(std::string_view name) {
     return engine::TypeRegistry::Global().Find(name);
-}
-
-engine::Component* OnObject(const engine::GameObject& o, std::string_view typeName) {
-    const engine::TypeInfo* type = TypeNamed(typeName);
-    return type ? o.GetComponent(*type) : nullptr;
-}
-
-void SetBoolField(engine::Component* c, std::string_view field, bool value) {
-    if (!c || !c->typeInfo()) return;
-    const engine::FieldInfo* f = c->typeInfo()->FindField(field);
-    if (f && f->type->kind == engine::Kind::Bool)
-        *static_cast<bool*>(f->locate(c->typeInfo()->self(c))) = value;
 }
 
 RaceUI* Hud() {
@@ -92,7 +81,8 @@ bool HasOpponentDriver(const engine::GameObject& racer) {
 
 void SetExtraControllersControllable(engine::GameObject& racer, bool controllable) {
     for (const char* type : {"Car_Controller", "Motorbike_Controller"})
-        SetBoolField(OnObject(racer, type), "controllable", controllable);
+        ReflectedParts::SetBool(ReflectedParts::OnObject(racer, type), "controllable",
+                                controllable);
 }
 
 std::optional<MusicStart> GetMusicStart() {

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Format.h"
 #include "engine/math/Mathf.h"
-#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +13,7 @@
 #include "game/race/HudRules.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RankManager.h"
+#include "game/race/ReflectedParts.h"
 #include "game/race/ReplayManager.h"
 #include "game/race/Statistics.h"
 #include "game/state/StoreKeys.h"
@@ -32,19 +32,6 @@ constexpr char kDriftScoring[] = "DriftScoring";
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
-}
-
-engine::Component* ComponentNamed(const engine::GameObject& o, std::string_view typeName) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(typeName);
-    return type ? o.GetComponent(*type) : nullptr;
-}
-
-// A float field of a component known only by its reflection.
-std::optional<float> FloatField(engine::Component* c, std::string_view field) {
-    if (!c || !c->typeInfo()) return std::nullopt;
-    const engine::FieldInfo* f = c->typeInfo()->FindField(field);
-    if (!f || f->type->kind != engine::Kind::Float) return std::nullopt;
-    return *static_cast<const float*>(f->locate(c->typeInfo()->self(c)));
 }
 
 Statistics* StatsOfRank(const RankManager& ranks, int32_t i) {
@@ -159,7 +146,7 @@ void RaceUI::FindPlayer() {
     engine::GameObject* craft = engine().FindWithTag("Player");
     if (!craft) return;
     player = craft->GetComponent<Statistics>();
-    if (player) driftpointcontroller = ComponentNamed(*craft, kDriftScoring);
+    if (player) driftpointcontroller = ReflectedParts::OnObject(*craft, kDriftScoring);
 }
 
 void RaceUI::WriteRaceTypeTexts(const RaceManager& manager) {
@@ -190,22 +177,22 @@ void RaceUI::WriteRaceTypeTexts(const RaceManager& manager) {
 void RaceUI::WriteDriftTexts(const RaceManager&) {
     // The drift scorer's figures, under the names of the drift labels.
     engine::Component* scorer = driftpointcontroller;
-    if (auto total = FloatField(scorer, "totalDriftPoints"))
+    if (auto total = ReflectedParts::FindFloat(scorer, "totalDriftPoints"))
         SetText(driftUI.totalDriftPoints, HudRules::DriftTotalText(*total));
-    if (auto current = FloatField(scorer, "currentDriftPoints"))
+    if (auto current = ReflectedParts::FindFloat(scorer, "currentDriftPoints"))
         SetText(driftUI.currentDriftPoints, HudRules::DriftCurrentText(*current));
-    if (auto multiplier = FloatField(scorer, "driftMultiplier"))
+    if (auto multiplier = ReflectedParts::FindFloat(scorer, "driftMultiplier"))
         SetText(driftUI.driftMultiplier, HudRules::DriftMultiplierText(*multiplier));
 }
 
 void RaceUI::UpdateDriftResults() {
     engine::Component* scorer = driftpointcontroller;
-    if (auto total = FloatField(scorer, "totalDriftPoints"))
+    if (auto total = ReflectedParts::FindFloat(scorer, "totalDriftPoints"))
         SetText(driftResults.totalPoints, HudRules::DriftTotalText(*total));
     SetText(driftResults.driftRaceTime, player->totalRaceTime);
-    if (auto best = FloatField(scorer, "bestDrift"))
+    if (auto best = ReflectedParts::FindFloat(scorer, "bestDrift"))
         SetText(driftResults.bestDrift, HudRules::DriftTotalText(*best));
-    if (auto longest = FloatField(scorer, "longestDrift"))
+    if (auto longest = ReflectedParts::FindFloat(scorer, "longestDrift"))
         SetText(driftResults.longestDrift, engine::Format::Fixed(*longest, 2));
 }
 

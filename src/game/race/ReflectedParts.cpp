@@ -1,9 +1,9 @@
-#include "game/race/DriverLinks.h"
+#include "game/race/ReflectedParts.h"
 
 #include "engine/core/Engine.h"
 #include "engine/reflection/TypeRegistry.h"
 
-namespace game::DriverLinks {
+namespace game::ReflectedParts {
 namespace {
 
 engine::Slot FieldOf(engine::Component* c, std::string_view field) {
@@ -41,8 +41,13 @@ bool GetBool(engine::Component* c, std::string_view field) {
 }
 
 float GetFloat(engine::Component* c, std::string_view field) {
+    return FindFloat(c, field).value_or(0.0f);
+}
+
+std::optional<float> FindFloat(engine::Component* c, std::string_view field) {
     engine::Slot s = FieldOf(c, field);
-    return s && s.type->kind == engine::Kind::Float ? *static_cast<const float*>(s.ptr) : 0.0f;
+    if (!s || s.type->kind != engine::Kind::Float) return std::nullopt;
+    return *static_cast<const float*>(s.ptr);
 }
 
 engine::GameObject* GetObject(engine::Component* c, std::string_view field) {
@@ -54,4 +59,4 @@ engine::GameObject* GetObject(engine::Component* c, std::string_view field) {
     return nullptr;
 }
 
-}  // namespace game::DriverLinks
+}  // namespace game::ReflectedParts

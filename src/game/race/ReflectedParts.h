@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -7,10 +8,11 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
-/// The drivers' reach into components that other features build (the wheeled
-/// car and motorbike controllers, the nitro controller), by their registered
-/// names and fields. Each does nothing when the component or the field is not there.
-namespace game::DriverLinks {
+/// The race's reach into components that other features build (the wheeled car and
+/// motorbike controllers, the nitro controller, drift scoring, the time-trial extras),
+/// by their registered names and fields. Each does nothing when the component or the
+/// field is not there, so they take part as soon as they are built.
+namespace game::ReflectedParts {
 
 /// The component registered under `typeName` on the object, or null.
 engine::Component* OnObject(const engine::GameObject& o, std::string_view typeName);
@@ -24,7 +26,9 @@ void SetBool(engine::Component* c, std::string_view field, bool value);
 bool GetBool(engine::Component* c, std::string_view field);
 /// Reads a float field; 0 when there is none.
 float GetFloat(engine::Component* c, std::string_view field);
+/// Reads a float field; nothing when there is none.
+std::optional<float> FindFloat(engine::Component* c, std::string_view field);
 /// Reads an object field (a component field gives that component's object); null when none.
 engine::GameObject* GetObject(engine::Component* c, std::string_view field);
 
-}  // namespace game::DriverLinks
+}  // namespace game::ReflectedParts
