@@ -1,0 +1,158 @@
+"""The racers' templates of the circuit race: the player's craft and the computer racers,
+the markers and name plates over them. Not a generator itself; race_levels.py writes them."""
+from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+
+# needs no change), and the first garage paint of each.
+CRAFT = {
+    "Speeder": {"about": "light and quick to turn, the lowest top speed", "paint": "Red",
+                "mass": 350, "comZ": 0.1, "engineTorque": 1300, "maxSpeed": 105,
+                "maxSteerAngle": 34, "highSpeedSteerAngle": 10, "grip": 1.0},
+    "Rocket": {"about": "heavy and fast on the straights, wide in the turns", "paint": "Orange",
+               "mass": 450, "comZ": -0.1, "engineTorque": 2000, "maxSpeed": 130,
+               "maxSteerAngle": 26, "highSpeedSteerAngle": 6, "grip": 0.9},
+    "Racer": {"about": "balanced, with the most grip in the turns", "paint": "Yellow",
+              "mass": 400, "comZ": 0.0, "engineTorque": 1700, "maxSpeed": 120,
+              "maxSteerAngle": 30, "highSpeedSteerAngle": 8, "grip": 1.2},
+}
+
+# The computer racers: (name, the kit craft they are, paint). More of them
+# than a race can hold opponents, so a full grid needs no repeats.
+OPPONENTS = [("Marlin", "Speeder", "Blue"), ("Barracuda", "Rocket", "Green"),
+             ("Swordfish", "Racer", "Purple"), ("Stingray", "Speeder", "Teal"),
+             ("Tarpon", "Rocket", "White")]
+
+# Paints this content adds to the shared materials.
+NEW_MATERIALS = {
+    "Purple": ("Paint: royal purple.", {"color": [0.45, 0.20, 0.70, 1], "specular": 0.5}),
+    "Teal": ("Paint: sea teal.", {"color": [0.05, 0.60, 0.62, 1], "specular": 0.5}),
+    "Beacon": ("Markers over racers: unlit green.", {"color": [0.30, 1.00, 0.40, 1], "unlit": True}),
+}
+
+
+def craft_body(family, paint):
+    """What a craft looks like: hull, deck, screen, rider and engine, in its paint."""
+    if family == "Speeder":
+        shapes = [("Hull", [0, 0.35, 0.1], "Hull", [1.7, 0.75, 3.9], paint),
+                  ("Deck", [0, 0.78, -0.4], "Box", [1.3, 0.18, 2.2], "White"),
+                  ("Stripe", [0, 0.77, 1.05], "Box", [0.5, 0.16, 1.2], "White"),
+                  ("Screen", [0, 1.0, 0.55], "Box", [1.1, 0.45, 0.06], "Glass", [-35, 0, 0]),
+                  ("Rider", [0, 1.35, -0.35], "Capsule", [0.5, 1.1, 0.45], "DarkGrey"),
+                  ("Helmet", [0, 1.95, -0.3], "Sphere", [0.42, 0.42, 0.42], paint),
+                  ("Engine", [0, 0.75, -1.75], "Cylinder", [0.55, 0.7, 0.55], "Chrome")]
+    elif family == "Rocket":
+        shapes = [("Hull", [0, 0.35, 0.2], "Hull", [1.6, 0.7, 4.5], paint),
+                  ("Deck", [0, 0.75, -0.6], "Box", [1.2, 0.16, 2.3], "DarkGrey"),
+                  ("Fin", [0, 1.25, -1.7], "Box", [0.12, 0.9, 0.8], paint),
+                  ("Screen", [0, 0.98, 0.5], "Box", [1.0, 0.4, 0.06], "Glass", [-40, 0, 0]),
+                  ("Rider", [0, 1.3, -0.5], "Capsule", [0.5, 1.1, 0.45], "White"),
+                  ("Helmet", [0, 1.9, -0.45], "Sphere", [0.42, 0.42, 0.42], "White"),
+                  ("Engine", [0, 0.7, -2.05], "Cylinder", [0.6, 0.6, 0.6], "DarkGrey")]
+    else:
+        shapes = [("PontoonL", [-0.6, 0.3, 0], "Hull", [0.65, 0.6, 4.0], paint),
+                  ("PontoonR", [0.6, 0.3, 0], "Hull", [0.65, 0.6, 4.0], paint),
+                  ("Deck", [0, 0.72, -0.2], "Box", [1.7, 0.2, 2.8], "White"),
+                  ("Screen", [0, 0.98, 0.75], "Box", [1.3, 0.42, 0.06], "Glass", [-35, 0, 0]),
+                  ("Rider", [0, 1.3, -0.3], "Capsule", [0.5, 1.1, 0.45], "DarkGrey"),
+                  ("Helmet", [0, 1.9, -0.25], "Sphere", [0.42, 0.42, 0.42], paint),
+                  ("EngineL", [-0.55, 0.7, -1.75], "Cylinder", [0.4, 0.6, 0.4], "Chrome"),
+                  ("EngineR", [0.55, 0.7, -1.75], "Cylinder", [0.4, 0.6, 0.4], "Chrome")]
+    kids = [part(s[0], s[1], s[2], s[3], s[4], s[5] if len(s) > 5 else None) for s in shapes]
+    return thing("Body", [0, 0, 0], children=kids)
+
+
+def flames(family):
+    """The nitro flames behind the engine: off until the nitro lights them."""
+    z = -2.45 if family == "Rocket" else -2.15
+    return thing("Flames", [0, 0.75, z], tag="nos", active=False, children=[
+        part("Core", [0, 0, -0.3], "Capsule", [0.35, 0.9, 0.35], "Glow", [90, 0, 0]),
+        part("Outer", [0, 0, -0.55], "Capsule", [0.55, 1.3, 0.55], "Orange", [90, 0, 0])])
+
+
+def race_components(family, player):
+    """What a racer root carries besides its body and the kit's controller."""
+    comps = [comp("Statistics", racerDetails={"racerName": "", "vehicleName": family}),
+             comp("ProgressTracker")]
+    if player:
+        comps.append(comp("PlayerControl", inputType="Automatic"))
+        # Waiting for a hand-over (a finish or a knock-out): with its rays at hull height.
+        comps.append(comp("OpponentControl", enabled=False, sensorHeight=0.6))
+    else:
+        # Rays at hull height: they meet the other craft's hulls, not the water.
+        comps.append(comp("OpponentControl", sensorHeight=0.6))
+    if have("EngineSound"):
+        comps.append(comp("EngineSound", engineClip="audio/engine_hum", volume=0.45))
+    return comps
+
+
+def kit_wheel(name, x, z, grip):
+    return {"name": name, "position": [x, 0.5, z], "components": [{
+        "type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3,
+        "suspensionSpring": {"spring": 20000, "damper": 2000, "targetPosition": 0.5},
+        "forwardFriction": {"stiffness": 1.0},
+        "sidewaysFriction": {"extremumSlip": 0.15, "stiffness": grip}}]}
+
+
+def player_template(family):
+    c = CRAFT[family]
+    wheels = "%s/Wheels/" % family
+    # Rear tyres hold a fifth more than the front ones: a hard turn slides a
+    # little at the nose instead of spinning the craft round.
+    rear = r3(c["grip"] * 1.2)
+    return {
+        "name": family,
+        "tag": "Player",
+        "components": [
+            {"type": "Rigidbody", "mass": c["mass"], "drag": 0.05, "angularDrag": 0.5,
+             "centerOfMass": [0, -0.2, c["comZ"]]},
+            {"type": "VehicleController", "engineTorque": c["engineTorque"],
+             "maxSpeed": c["maxSpeed"], "maxSteerAngle": c["maxSteerAngle"],
+             "highSpeedSteerAngle": c["highSpeedSteerAngle"], "wheelDrive": "Rear",
+             "aiControlled": False, "frontLeftWheel": wheels + "FL",
+             "frontRightWheel": wheels + "FR", "rearLeftWheel": wheels + "RL",
+             "rearRightWheel": wheels + "RR"},
+        ] + race_components(family, True),
+        "children": [
+            # Tagged too: triggers that test the entering collider see the player.
+            {"name": "Hull", "tag": "Player", "position": [0, 0.6, 0],
+             "components": [{"type": "BoxCollider", "size": [1.6, 0.7, 3.6]}]},
+            {"name": "Wheels", "children": [
+                kit_wheel("FL", -0.7, 1.3, c["grip"]), kit_wheel("FR", 0.7, 1.3, c["grip"]),
+                kit_wheel("RL", -0.7, -1.3, rear), kit_wheel("RR", 0.7, -1.3, rear)]},
+            craft_body(family, c["paint"]),
+            flames(family),
+            stern_display(family),
+        ],
+    }
+
+
+def stern_display(family):
+    """Speed and gear on the stern, read by the chase camera; the HUD fills them."""
+    z = -2.5 if family == "Rocket" else -2.2
+    text = lambda name, y, size: {"name": name, "position": [0, y, 0], "components": [
+        {"type": "TextMesh", "text": "", "characterSize": size, "anchor": "MiddleCenter",
+         "color": [0.08, 0.1, 0.16, 1]}]}
+    return thing("SternDisplay", [0, 0.8, z],
+                 children=[text("3DSpeedText", 0.12, 0.14), text("3DGearText", -0.1, 0.11)])
+
+
+def opponent_template(name, family, paint):
+    # The kit's computer craft of that family, with a racer's parts and a paint.
+    return {"template": "resources/Opponents/Opponent" + family, "name": name,
+            "components": race_components(family, False),
+            "children": [craft_body(family, paint)]}
+
+
+def pointer_template(name, material, scale, height):
+    # A stepped cone pointing down at the racer.
+    steps = [part("Step%d" % k, [0, 0.16 * k * scale, 0], "Cylinder",
+                  [(0.18 + 0.16 * k) * scale, 0.17 * scale, (0.18 + 0.16 * k) * scale], material)
+             for k in range(5)]
+    return {"name": name, "components": [comp("RacerPointer", offset=[0, height, 0])],
+            "children": steps}
+
+
+def name_template():
+    return {"name": "RacerName", "components": [comp("RacerName", offset=[0, 3.1, 0])],
+            "children": [{"name": "Label", "components": [
+                {"type": "TextMesh", "text": "", "characterSize": 0.32, "anchor": "MiddleCenter",
+                 "color": [1, 1, 1, 1]}]}]}
