@@ -20,6 +20,8 @@ struct RaceOptions {
     bool window = false;
     float timeLimit = 900;  // simulated seconds before the run gives up
     bool progress = false;  // a line on each new lap of the player
+    bool allFinish = false;  // go on after the results until every racer has finished
+    float maxStuck = 0;      // a racer stuck longer than this fails the run (0: never)
 
     /// The stored "RaceTypeDb" of `type` (0 circuit, 1 checkpoints, 2 knockout).
     int RaceTypeDb() const;

@@ -19,7 +19,8 @@ void PrintSummary(const RaceOptions& o, const RaceSession& session, double wallS
     out << std::fixed << std::setprecision(1) << "race: level=" << o.level << " type=" << o.type
         << " racers=" << session.racers() << " laps=" << session.laps() << " sim_s=" << sim
         << " wall_s=" << std::setprecision(2) << wallSeconds << " rtf=" << std::setprecision(0)
-        << (wallSeconds > 0 ? sim / wallSeconds : 0) << "\n";
+        << (wallSeconds > 0 ? sim / wallSeconds : 0) << " stuck_s=" << std::setprecision(1)
+        << session.longestStuck() << "\n";
     out.unsetf(std::ios::floatfield);
 }
 
@@ -27,9 +28,23 @@ int Finish(const RaceOptions& o, const RaceSession& session, double wall, std::o
            std::ostream& err) {
     session.PrintTable(out);
     PrintSummary(o, session, wall, out);
-    if (session.reachedResults()) return 0;
-    err << "wakerace race: no results within " << o.timeLimit << " simulated seconds\n";
-    return 1;
+    int status = 0;
+    if (!session.reachedResults()) {
+        err << "wakerace race: no results within " << o.timeLimit << " simulated seconds\n";
+        status = 1;
+    } else if (o.allFinish && !session.allFinished()) {
+        err << "wakerace race: not every racer finished within " << o.timeLimit
+            << " simulated seconds\n";
+        status = 1;
+    }
+    if (o.maxStuck > 0 && session.longestStuck() > o.maxStuck) {
+        err << "wakerace race: " << session.stuckRacer() << " was stuck for " << std::fixed
+            << std::setprecision(1) << session.longestStuck() << " s (more than " << o.maxStuck
+            << ")\n";
+        err.unsetf(std::ios::floatfield);
+        status = 1;
+    }
+    return status;
 }
 
 int RunHeadless(const RaceOptions& o, RaceSession& session, const TempDirectory& data,

@@ -144,6 +144,7 @@ TEST_F(CommandLineTest, RaceRefusesValuesOutsideWhatTheMenuOffers) {
         {{"race", "--type", "drift"}, "--type: drift not in {circuit,checkpoints,knockout}"},
         {{"race", "--difficulty", "insane"}, "--difficulty: insane not in {easy,medium,hard}"},
         {{"race", "--time-limit", "0"}, "--time-limit: Value 0 not in range"},
+        {{"race", "--max-stuck", "0"}, "--max-stuck: Value 0 not in range"},
         {{"--build", "rings", "race"}, "do not apply"},
     };
     for (const auto& [args, said] : cases) {
