@@ -40,7 +40,7 @@ int Finish(const RaceOptions& o, const RaceSession& session, double wall, std::o
     if (o.maxStuck > 0 && session.longestStuck() > o.maxStuck) {
         err << "wakerace race: " << session.stuckRacer() << " was stuck for " << std::fixed
             << std::setprecision(1) << session.longestStuck() << " s (more than " << o.maxStuck
-            << ")\n";
+            << "), from " << std::setprecision(0) << session.stuckAt() << " m of the lap\n";
         err.unsetf(std::ios::floatfield);
         status = 1;
     }

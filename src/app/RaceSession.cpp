@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <iomanip>
 
@@ -139,12 +140,25 @@ float RaceSession::longestStuck() const {
     return longest;
 }
 
-std::string RaceSession::stuckRacer() const {
+const RaceSession::Watched* RaceSession::MostStuck() const {
     const Watched* worst = nullptr;
     for (const Watched& w : watched_)
         if (!worst || w.clock.longest() > worst->clock.longest()) worst = &w;
+    return worst;
+}
+
+std::string RaceSession::stuckRacer() const {
+    const Watched* worst = MostStuck();
     if (!worst || !worst->racer) return {};
     return worst->racer->racerDetails.racerName;
+}
+
+float RaceSession::stuckAt() const {
+    const Watched* worst = MostStuck();
+    const game::RaceManager* race = game::RaceManager::instance.get();
+    if (!worst) return 0;
+    const float from = worst->clock.longestFrom();
+    return race && race->raceDistance > 0 ? std::fmod(from, race->raceDistance) : from;
 }
 
 void RaceSession::ReportLap(engine::Engine& engine, std::ostream& progress) {

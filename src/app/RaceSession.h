@@ -58,9 +58,11 @@ class RaceSession {
     int laps() const { return laps_; }
     const std::vector<RaceResult>& results() const { return results_; }
 
-    /// The longest time any racer was stuck so far, and who that was.
+    /// The longest time any racer was stuck so far, who that was, and where on the lap
+    /// (metres of route from the finish line) it began.
     float longestStuck() const;
     std::string stuckRacer() const;
+    float stuckAt() const;
 
     /// The results table, one line a racer, best first.
     void PrintTable(std::ostream& out) const;
@@ -78,6 +80,7 @@ class RaceSession {
     void WatchRacers(engine::Engine& engine);
     void StepStuckClocks(float seconds);
     bool EveryRacerDone() const;
+    const Watched* MostStuck() const;
     void Collect(engine::Engine& engine);
     void ReportLap(engine::Engine& engine, std::ostream& progress);
 

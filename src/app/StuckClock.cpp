@@ -1,7 +1,5 @@
 #include "app/StuckClock.h"
 
-#include <algorithm>
-
 namespace app {
 
 void StuckClock::Step(float progress, float seconds) {
@@ -12,7 +10,10 @@ void StuckClock::Step(float progress, float seconds) {
         return;
     }
     current_ += seconds;
-    longest_ = std::max(longest_, current_);
+    if (current_ > longest_) {
+        longest_ = current_;
+        longestFrom_ = mark_;
+    }
 }
 
 }  // namespace app

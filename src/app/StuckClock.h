@@ -15,14 +15,16 @@ class StuckClock {
 
     /// Seconds since the racer last got somewhere.
     float current() const { return current_; }
-    /// The longest such stretch so far.
+    /// The longest such stretch so far, and the route distance where it began.
     float longest() const { return longest_; }
+    float longestFrom() const { return longestFrom_; }
 
   private:
     bool started_ = false;
     float mark_ = 0;
     float current_ = 0;
     float longest_ = 0;
+    float longestFrom_ = 0;
 };
 
 }  // namespace app
