@@ -439,7 +439,9 @@ def crate_template():
 
 # ---- what is solid ------------------------------------------------------------------------------
 
-TILE = 400.0  # metres: the shore's solid boxes are gathered into one collision mesh per tile
+# Metres over the water where the shore's solid boxes begin: a hull (up to about 0.9 m)
+# still meets their sides, the wheels' rays (from about 0.45 m down) pass under.
+SOLID_FLOOR = 0.62
 
 
 def box_corners(x, y, z, yaw, sx, sy, sz):
@@ -458,21 +460,26 @@ BOX_TRIANGLES = [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
                  1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7]
 
 
+def lifted(box):
+    """The box from SOLID_FLOOR up."""
+    x, y, z, yaw, sx, sy, sz = box
+    bottom, top = max(y - sy / 2, SOLID_FLOOR), y + sy / 2
+    return (x, (bottom + top) / 2, z, yaw, sx, top - bottom, sz)
+
+
 def solid_ground(solids):
-    """The shore's solid boxes as one static collision mesh per tile of the water."""
-    tiles = {}
-    for b in solids:
-        tiles.setdefault((math.floor(b[0] / TILE), math.floor(b[2] / TILE)), []).append(b)
-    kids = []
-    for (i, j), boxes in sorted(tiles.items()):
-        vertices, triangles = [], []
-        for b in boxes:
-            base = len(vertices)
-            vertices += [vec(*p) for p in box_corners(*b)]
-            triangles += [base + t for t in BOX_TRIANGLES]
-        kids.append(thing("Tile%+d%+d" % (i, j), [0, 0, 0], [
-            {"type": "MeshCollider", "vertices": vertices, "triangles": triangles}]))
-    return thing("Solid", [0, 0, 0], children=kids)
+    """The shore's solid boxes as one static collision mesh. The racers' rays test it as one
+    object, through its own bounding-volume tree; lifted, its bounds start above the wheels'
+    short rays, which meet only the water and the ramps."""
+    vertices, triangles = [], []
+    for b in map(lifted, solids):
+        base = len(vertices)
+        vertices += [vec(*p) for p in box_corners(*b)]
+        triangles += [base + t for t in BOX_TRIANGLES]
+    components = [{"type": "MeshCollider", "vertices": vertices, "triangles": triangles}]
+    return thing("Solid", [0, 0, 0], components if triangles else None)
+
+
 def grandstand(course):
     # A pontoon with a stand beside the start, on the outside of the straight.
     s = -60

@@ -81,6 +81,13 @@ class Shore:
         """Open water between something of `radius` at (x, z) and the nearest lane edge."""
         return self.course.clearance(x, z) - radius - LANE
 
+    def room_round(self, x, z, rx, rz, turn=0):
+        """The least open water between the rim of an ellipse (radii rx, rz turned by `turn`)
+        and a lane edge, measured at sixteen points of the rim."""
+        rims = [turned(rx * math.cos(a), rz * math.sin(a), turn)
+                for a in (k * math.pi / 8 for k in range(16))]
+        return min(self.room(x + u, z + v, 0) for u, v in rims)
+
     def fits(self, x, z, radius, margin=SHORE_MARGIN):
         return self.room(x, z, radius) >= margin
 
@@ -101,7 +108,7 @@ def island(shore, name, at, size, height, turn=0, hills=1, trees=0, tree="Palm",
     """A dome of sand with a grassy top, hills, rocks, trees, and maybe a hut or a lighthouse."""
     cx, cz = at
     rx, rz = size[0] / 2, size[1] / 2
-    room = shore.room(cx, cz, max(rx, rz))
+    room = shore.room_round(cx, cz, rx, rz, turn)
     assert room >= margin, "%s is %.0f m from the lane" % (name, room)
     h = height
 
@@ -148,7 +155,8 @@ def island(shore, name, at, size, height, turn=0, hills=1, trees=0, tree="Palm",
 def hut_pieces(reach):
     return [piece("Walls", [0, 1.4, 0], "Box", [5, 2.8, 4], "Wood"),
             piece("Roof", [0, 3.2, 0], "Box", [6, 0.6, 5], "Sand", [0, 0, 8]),
-            piece("Jetty", [0, -0.6, reach * 0.55], "Box", [1.6, 0.3, reach * 0.8], "Wood")]
+            piece("Jetty", [0, -0.6, 2 + min(reach * 0.4, 8)], "Box", [1.6, 0.3, min(reach * 0.8, 16)],
+                  "Wood")]
 
 
 def lighthouse_tower(name, position, scale=1.0):
@@ -323,6 +331,50 @@ def pier(shore, name, f, side, near, length, width=7.0, hut=True, lamps=False):
             kids.append(lamp_post("Lamp%d" % k, [u, 1.4, width / 2 - 0.4], 4.0))
     shore.solid(cx, 0.3, cz, yaw, length, 3.4, width)
     shore.add(name, [thing("Pier", [cx, 0, cz], rotation=[0, yaw, 0], children=kids)])
+
+
+def jetty(shore, name, start, end, width=8.0, lamps=False, shed=True):
+    """A long wooden jetty on posts between two points, a shed at its far end."""
+    (x0, z0), (x1, z1) = start, end
+    length = math.dist(start, end)
+    yaw = yaw_of(x1 - x0, z1 - z0)
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    for t in (0, 0.25, 0.5, 0.75, 1):
+        assert shore.fits(x0 + (x1 - x0) * t, z0 + (z1 - z0) * t, width / 2), name
+    kids = [piece("Deck", [0, 1.2, 0], "Box", [width, 0.35, length], "Wood")]
+    posts = max(1, int(length // 8))
+    for k in range(posts + 1):
+        v = -length / 2 + k * length / posts
+        for w in (-1, 1):
+            kids.append(piece("Post%d%s" % (k, "LR"[w > 0]), [w * (width / 2 - 0.3), -0.2, v],
+                              "Cylinder", [0.45, 2.8, 0.45], "Wood"))
+        if lamps and k % 3 == 0:
+            kids.append(lamp_post("Lamp%d" % k, [width / 2 - 0.4, 1.4, v], 4.5))
+    if shed:
+        kids.append(piece("Shed", [0, 2.9, length / 2 - 4], "Box", [5, 3, 5], "Wood"))
+        kids.append(piece("ShedRoof", [0, 4.6, length / 2 - 4], "Box", [5.6, 0.4, 5.6], "Roof"))
+    shore.solid(cx, 0.3, cz, yaw, width, 3.4, length)
+    shore.add(name, [thing("Jetty", [cx, 0, cz], rotation=[0, yaw, 0], children=kids)])
+
+
+def moored(shore, name, span, side, near, every=45.0, paints=("White", "Blue", "Red")):
+    """Boats moored in a row off a quay, bows along the lane."""
+    course = shore.course
+    spots, _ = _steps(course, span, every)
+    kids = []
+    for k, s in enumerate(spots):
+        x, z = course.side(s, side * near)
+        if not shore.fits(x, z, 4, SHORE_MARGIN - 2):
+            continue
+        yaw = course.heading(s) + (180 if k % 2 else 0)
+        long = 9 + 5 * rnd(name, "l", k)
+        paint = paints[k % len(paints)]
+        kids.append(thing("Boat%d" % k, [x, 0, z], rotation=[0, yaw, 0], children=[
+            piece("Hull", [0, -0.3, 0], "Hull", [long * 0.33, long * 0.16, long], paint),
+            piece("Cabin", [0, 1.2, -long * 0.1], "Box", [long * 0.2, 1.4, long * 0.3], "White"),
+            piece("Mast", [0, 4, long * 0.05], "Cylinder", [0.2, 7, 0.2], "Chrome")]))
+        shore.solid(x, 0, z, yaw, long * 0.3, 6, long * 0.9)
+    shore.add(name, kids)
 
 
 def breakwater(shore, name, span, side, near, width=12.0, light=True, step=14.0):
@@ -588,6 +640,7 @@ BUILDERS = {
     "island": island, "bank": bank, "cliff": cliff, "quay": quay, "pier": pier,
     "breakwater": breakwater, "scatter": scatter, "mountain": mountain, "terminal": terminal,
     "town": town, "wreck": wreck, "platform": platform, "markers": markers, "stands": stands,
+    "jetty": jetty, "moored": moored,
 }
 
 

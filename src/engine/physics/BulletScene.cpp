@@ -90,6 +90,10 @@ BulletScene::BulletScene(Engine& engine, const CollisionMatrix& matrix)
                                                        solver_.get(), config_.get());
     // Gravity and drag are integrated by us, with the game engine's formula.
     world_->setGravity(btVector3(0, 0, 0));
+    // Bullet would refresh every object's bounds each step, the still ones too, and so keep
+    // them all in its tree of moving things. Bodies never sleep and are refreshed anyway;
+    // a collider without a body is refreshed when game code moves it (SyncColliderPose).
+    world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<Filter>(matrix_);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
 }
@@ -263,7 +267,8 @@ std::unique_ptr<PhysicsProxy> BulletScene::MakeColliderProxy(Collider& c) {
     p->object = std::make_unique<btCollisionObject>();
     p->object->setCollisionShape(p->shape);
     p->object->setUserPointer(p.get());
-    p->object->setActivationState(DISABLE_DEACTIVATION);
+    // A collider moving with a body stays awake; one on its own rests until it is moved.
+    p->object->setActivationState(p->body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     int flags =
         p->body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -583,11 +588,17 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     if (rayObjectsStale_) {
         const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
         rayObjects_.clear();
-        for (int i = 0; i < objects.size(); ++i)
-            if (objects[i]->getBroadphaseHandle()) rayObjects_.push_back(ProxyOf(objects[i]));
+        raySolids_.clear();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->getBroadphaseHandle()) continue;
+            PhysicsProxy* p = ProxyOf(objects[i]);
+            rayObjects_.push_back(p);
+            if (p && p->role != PhysicsProxy::Role::Trigger) raySolids_.push_back(p);
+        }
         rayObjectsStale_ = false;
     }
-    for (PhysicsProxy* p : rayObjects_) {
+    // A level holds many trigger volumes that a ray which ignores triggers need not look at.
+    for (PhysicsProxy* p : hitTriggers ? rayObjects_ : raySolids_) {
         if (cb.Excludes(p)) continue;
         btCollisionObject* o = p->object.get();
         btBroadphaseProxy* bp = o->getBroadphaseHandle();

@@ -100,6 +100,7 @@ class BulletScene {
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::vector<Collider*> followers_;  // triggers moving with a body, registration order
     std::vector<Proxy*> rayObjects_;    // what is in the Bullet world, in its order
+    std::vector<Proxy*> raySolids_;     // the same without the triggers (what most rays test)
     bool rayObjectsStale_ = true;
     bool structureDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step
