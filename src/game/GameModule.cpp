@@ -3,12 +3,14 @@
 #include "game/ads/AdsTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
+#include "game/scenery/SceneryTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterSceneryTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
