@@ -23,6 +23,7 @@ import generated
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
+import race_scenery
 
 
 # Control points of the course centre line (x, z) in metres, clockwise from
@@ -547,7 +548,7 @@ def level_scene(level):
         buoys(course),
         finish_arch(course),
         grandstand(course),
-    ] + cameras(course) + [
+    ] + race_scenery.objects(course, level) + cameras(course) + [
         {"template": "templates/race/HudCanvas", "overrides": hud_overrides()},
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
@@ -607,6 +608,7 @@ def make():
     for name, (about, values) in NEW_MATERIALS.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     files.update(pictures())
+    files.update(race_scenery.templates())
     return files
 
 

@@ -12,6 +12,8 @@ import zlib
 AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
     "RacerPointer",
+    "FloatingObjectz", "floating_object_csharp", "ScrollingTextures", "Rotate", "RotationScript",
+    "RotatingTyres", "shrkAnimationScript", "DisableObjecta", "UiAnchor", "TESTSCRIPT", "CrowdData",
 }
 
 
