@@ -3,12 +3,14 @@
 #include "game/ads/AdsTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
+#include "game/ringrace/RingRaceTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterRingRaceTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
