@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "RingRaceFixture.h"
-#include "engine/ui/Button.h"
 #include "game/ads/MediationSettings.h"
 #include "game/ringrace/CameraController.h"
 #include "game/ringrace/RingRaceRules.h"
@@ -18,13 +17,6 @@ const char* const kRaceHud[] = {"HudCanvas/Controller Buttons/Change Camera Butt
                                 "HudCanvas/Controller Buttons/ReverseImage",
                                 "HudCanvas/Controller Buttons/NeutralImage",
                                 "HudCanvas/Dashboard", "HudCanvas/SteeringWheelPanel"};
-
-void Click(GameObject* o) {
-    ASSERT_NE(o, nullptr);
-    Button* b = o->GetComponent<Button>();
-    ASSERT_NE(b, nullptr) << o->path();
-    b->onClick.Invoke();
-}
 
 kit::VehicleController* OpponentController(Engine& e) {
     GameObject* o = e.FindObject("Opponent");
@@ -112,7 +104,7 @@ TEST_F(GameManagerTest, StartUpTimelineFromLoadingToGo) {
 TEST_F(GameManagerTest, SkipAtFourSecondsEndsTheIntroAtOnceAndTheStepRunsAgainAtElevenAndAHalf) {
     Begin();
     Run(4.0f);
-    Click(Find("HudCanvas/skipbutton"));
+    Click("HudCanvas/skipbutton");
     for (const char* p : kRaceHud) EXPECT_TRUE(Shown(p)) << p;
     EXPECT_FALSE(Shown("IntroCamera"));
     EXPECT_FALSE(Shown("HudCanvas/skipbutton"));
@@ -195,13 +187,13 @@ TEST_F(GameManagerTest, PauseThenResumeShowsOneFullScreenAdPairPerButton) {
     Begin();
     RunToGo();
     AdsPlugin::ClearRecord(*engine);
-    Click(Find("HudCanvas/PauseButton"));
+    Click("HudCanvas/PauseButton");
     EXPECT_TRUE(Shown("HudCanvas/PausePanel"));
     EXPECT_EQ(engine->time().timeScale(), 0);
     EXPECT_TRUE(audio().paused());
     EXPECT_EQ(AdCalls("requestInterstitialPreLoadAd"), 1);
     EXPECT_EQ(AdCalls("showInterstitialPreLoadAd"), 1);
-    Click(Find("HudCanvas/PausePanel/RESUME"));
+    Click("HudCanvas/PausePanel/RESUME");
     EXPECT_FALSE(Shown("HudCanvas/PausePanel"));
     EXPECT_EQ(engine->time().timeScale(), 1);
     EXPECT_FALSE(audio().paused());
@@ -253,7 +245,7 @@ TEST_F(GameManagerTest, EveryScreenButtonIsWiredToItsOperation) {
         SCOPED_TRACE(c.button);
         engine = app::CreateGameEngine({});
         Begin();
-        Click(Find(c.button));
+        Click(c.button);
         EXPECT_TRUE(engine->device().busy());
         EXPECT_EQ(store().GetInt(K::Next), c.next);
         EXPECT_EQ(LogCount("Aa Raha hai"), c.logged ? 1 : 0);

@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsPlugin.h"
@@ -45,7 +46,7 @@ class RingRaceTest : public racetest::RaceEngineTest {
         body->useGravity = false;
         body->mass = 300;
         root->AddComponent<kit::VehicleController>();
-        root->AddComponent<checkpointa>()->DstanceFromPoint = 25;
+        root->AddComponent<checkpointa>()->DstanceFromPoint = 5;
         auto* position = root->AddComponent<CarPositioning>();
         for (int h = 0; h < hulls; ++h) {
             auto hull = std::make_unique<GameObject>(*engine, "Hull" + std::to_string(h));
@@ -101,6 +102,13 @@ class RingRaceTest : public racetest::RaceEngineTest {
         Text* t = o ? o->GetComponent<Text>() : nullptr;
         EXPECT_NE(t, nullptr) << path;
         return t ? t->text : std::string();
+    }
+    /// Runs a button's click list and its code listeners, as a click does.
+    void Click(const char* path) const {
+        GameObject* o = Find(path);
+        Button* b = o ? o->GetComponent<Button>() : nullptr;
+        ASSERT_NE(b, nullptr) << path;
+        b->onClick.Invoke();
     }
     GameObject* Player() const { return manager->CurrentPlayerVehicle; }
 
