@@ -11,8 +11,8 @@ namespace game {
 void AIcheckpoint::Start() {
     log().Info("start");
     auto* manager = engine().FindObjectOfType<GameManager>();
-    PathGroup = manager && manager->levelDataScript ? manager->levelDataScript->checkWaypoint
-                                                    : nullptr;
+    PathGroup =
+        manager && manager->levelDataScript ? manager->levelDataScript->checkWaypoint : nullptr;
     path = CheckpointRoute::PointsUnder(PathGroup);
     Target = CheckpointRoute::PointAt(path, counter);
 }
@@ -29,13 +29,8 @@ void AIcheckpoint::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AIcheckpoint::Describe(engine::TypeBuilder<AIcheckpoint>& c) {
-    c.FIELD(path)
-        .FIELD(PathGroup)
-        .FIELD(Target)
-        .FIELD(smooth)
-        .FIELD(damping)
-        .FIELD(counter)
-        .FIELD(DstanceFromPoint);
+    c.FIELD(path).FIELD(PathGroup).FIELD(Target).FIELD(smooth);
+    c.FIELD(damping).FIELD(counter).FIELD(DstanceFromPoint);
 }
 
 }  // namespace game

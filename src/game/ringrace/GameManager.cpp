@@ -1,22 +1,19 @@
 #include "game/ringrace/GameManager.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsPlugin.h"
-#include "game/ads/MediationSettings.h"
 #include "game/ringrace/LevelData.h"
 #include "game/ringrace/RingRaceRules.h"
 #include "game/state/StoreKeys.h"
 #include "kit/TouchButton.h"
 #include "kit/VehicleController.h"
 
-// Creation, the start-up timeline, the clock, the gear selector and the
-// buttons that leave or pause the level; rings, score and the outcome are in
-// GameManagerResults.cpp.
+// Creation, the start-up timeline and the clock; pause, the leaving buttons
+// and the gear selector are in GameManagerButtons.cpp, rings, score and the
+// outcome in GameManagerResults.cpp.
 
 namespace game {
 namespace {
@@ -217,91 +214,6 @@ void GameManager::RunClock() {
     if (TimeShow) TimeShow->text = RingRaceRules::ClockText(parts);
     // A race against the clock is lost when the clock runs out.
     if (step.ranOut) LevelFailed();
-}
-
-void GameManager::pause() {
-    // After the outcome the world stays stopped on its screen.
-    if (outcomeDecided()) return;
-    SetAudioPaused(true);
-    SetShown(PausePanel, true);
-    time().SetTimeScale(0);
-    RingRaceAd();
-}
-
-void GameManager::pauseback() {
-    if (!outcomeDecided()) {
-        SetAudioPaused(false);
-        time().SetTimeScale(1);
-    }
-    SetShown(PausePanel, false);
-    RingRaceAd();
-}
-
-void GameManager::RestartBtnClick() {
-    StartRoutine(LoadRoutine());
-    engine().LoadScene(engine().scene().buildIndex());
-    RingRaceAd();
-}
-
-void GameManager::NextBtnClick() {
-    store().SetInt(StoreKeys::Next, 1);
-    StartRoutine(LoadRoutine());
-    RingRaceAd();
-    engine().LoadScene(0);
-}
-
-void GameManager::MenuBtnClick() {
-    log().Info("Aa Raha hai");
-    RingRaceAd();
-    StartRoutine(LoadRoutine());
-    engine().LoadScene(0);
-}
-
-void GameManager::LoadScene(std::string name) {
-    engine().LoadScene(name);
-}
-
-engine::Routine GameManager::LoadRoutine() {
-    // The platform's busy indicator has one look here: no style to choose.
-    engine().device().SetBusy(true);
-    co_await engine::WaitSeconds{0};
-}
-
-void GameManager::Accelerator() {
-    SelectGear(true, false, false);
-}
-
-void GameManager::Reverse() {
-    SelectGear(false, true, false);
-}
-
-void GameManager::Brake() {
-    SelectGear(false, false, true);
-}
-
-void GameManager::SelectGear(bool gas, bool brake, bool handbrake) {
-    // The states first, then the images; the first missing part ends the change.
-    for (auto [button, on] : {std::pair{gobgasbtn.get(), gas}, std::pair{gobgReversebtn.get(), brake},
-                              std::pair{gobHandBrake.get(), handbrake}}) {
-        if (!button) return;
-        button->pressing = on;
-    }
-    for (auto [image, on] :
-         {std::pair{FowradImageBtn.get(), gas}, std::pair{ReverseImageBtn.get(), brake},
-          std::pair{NeutralImageBtn.get(), handbrake}}) {
-        if (!image) return;
-        image->SetActive(on);
-    }
-}
-
-void GameManager::RingRaceAd() {
-    AdsPlugin& ads = AdsPlugin::Instance(engine());
-    ads.requestInterstitialPreLoadAd(MediationSettings::InterstitialSimpleLoadAdUnitId);
-    ads.showInterstitialPreLoadAd(MediationSettings::InterstitialSimpleLoadAdUnitId);
-}
-
-void GameManager::SetAudioPaused(bool paused) {
-    if (auto* audio = engine().service<engine::AudioSystem>()) audio->SetPaused(paused);
 }
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>& c) {

@@ -122,7 +122,8 @@ TEST_F(CheckpointRouteTest, DifficultyObjectsFollowTheStoredDifficulty) {
         int difficulty;
         bool easy, medium;
     };
-    const Case cases[] = {{0, true, false}, {1, false, true}, {2, false, false}, {-1, false, false}};
+    const Case cases[] = {
+        {0, true, false}, {1, false, true}, {2, false, false}, {-1, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
         engine = app::CreateGameEngine({});

@@ -16,7 +16,8 @@ const char* const kRaceHud[] = {"HudCanvas/Controller Buttons/Change Camera Butt
                                 "HudCanvas/Controller Buttons/ForwardImage",
                                 "HudCanvas/Controller Buttons/ReverseImage",
                                 "HudCanvas/Controller Buttons/NeutralImage",
-                                "HudCanvas/Dashboard", "HudCanvas/SteeringWheelPanel"};
+                                "HudCanvas/Dashboard",
+                                "HudCanvas/SteeringWheelPanel"};
 
 kit::VehicleController* OpponentController(Engine& e) {
     GameObject* o = e.FindObject("Opponent");
@@ -25,17 +26,29 @@ kit::VehicleController* OpponentController(Engine& e) {
 
 TEST_F(GameManagerTest, FindsEveryHudPartByItsPath) {
     Begin();
-    for (GameObject* o :
-         {manager->CameraBtn.get(), manager->FowradImageBtn.get(), manager->ReverseImageBtn.get(),
-          manager->NeutralImageBtn.get(), manager->SpeedometerUI.get(),
-          manager->SteeringWheel.get(), manager->RaceNumber.get(), manager->LoadingPanel.get(),
-          manager->countText.get(), manager->SkipButton.get(), manager->PausePanel.get(),
-          manager->GameObjLevelcomplete.get(), manager->GameObjLevelFailed.get(),
-          manager->pausebtn.get(), manager->LevelCompleteNextbtn.get(),
-          manager->LevelCompleteRestartbtn.get(), manager->LevelCompleteHomebtn.get(),
-          manager->LevelFailedRestartbtn.get(), manager->LevelFailedHomebtn.get(),
-          manager->PausePanelResume.get(), manager->pausePanelRestart.get(),
-          manager->PausePanelHome.get(), manager->SpawnPoint.get()})
+    for (GameObject* o : {manager->CameraBtn.get(),
+                          manager->FowradImageBtn.get(),
+                          manager->ReverseImageBtn.get(),
+                          manager->NeutralImageBtn.get(),
+                          manager->SpeedometerUI.get(),
+                          manager->SteeringWheel.get(),
+                          manager->RaceNumber.get(),
+                          manager->LoadingPanel.get(),
+                          manager->countText.get(),
+                          manager->SkipButton.get(),
+                          manager->PausePanel.get(),
+                          manager->GameObjLevelcomplete.get(),
+                          manager->GameObjLevelFailed.get(),
+                          manager->pausebtn.get(),
+                          manager->LevelCompleteNextbtn.get(),
+                          manager->LevelCompleteRestartbtn.get(),
+                          manager->LevelCompleteHomebtn.get(),
+                          manager->LevelFailedRestartbtn.get(),
+                          manager->LevelFailedHomebtn.get(),
+                          manager->PausePanelResume.get(),
+                          manager->pausePanelRestart.get(),
+                          manager->PausePanelHome.get(),
+                          manager->SpawnPoint.get()})
         EXPECT_NE(o, nullptr);
     EXPECT_TRUE(manager->gobgasbtn && manager->gobgReversebtn && manager->gobHandBrake);
     EXPECT_TRUE(manager->TimeShow && manager->hitslider && manager->textTouchringss &&
@@ -65,8 +78,8 @@ TEST_F(GameManagerTest, StartUpTimelineFromLoadingToGo) {
     EXPECT_TRUE(Shown("HudCanvas/LoadingPanel"));
     EXPECT_FALSE(Shown("IntroCamera"));
     for (const char* p : kRaceHud) EXPECT_FALSE(Shown(p)) << p;
-    for (const char* p : {"HudCanvas/StartNumber", "HudCanvas/PausePanel", "HudCanvas/LevelComplete",
-                          "HudCanvas/LevelFailed"})
+    for (const char* p : {"HudCanvas/StartNumber", "HudCanvas/PausePanel",
+                          "HudCanvas/LevelComplete", "HudCanvas/LevelFailed"})
         EXPECT_FALSE(Shown(p)) << p;
     EXPECT_EQ(TextOf("HudCanvas/texttouchrings"), "DO NOT MISS THE RINGS");
 
@@ -254,8 +267,8 @@ TEST_F(GameManagerTest, EveryScreenButtonIsWiredToItsOperation) {
 }
 
 TEST_F(GameManagerTest, SpawnsTheStoredCraftChoiceAndFallsBackToTheFirstForABadOne) {
-    const std::pair<int, const char*> cases[] = {{0, "First(Clone)"}, {1, "Second(Clone)"},
-                                                 {2, "First(Clone)"}, {-1, "First(Clone)"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "First(Clone)"}, {1, "Second(Clone)"}, {2, "First(Clone)"}, {-1, "First(Clone)"}};
     for (auto [choice, spawned] : cases) {
         SCOPED_TRACE(choice);
         engine = app::CreateGameEngine({});

@@ -37,7 +37,7 @@ TEST_F(PositionsTest, TheCraftListIsTakenAtThreeAndAHalfSeconds) {
     EXPECT_TRUE(ranks->CarPositioningScript.empty());
     Run(0.2f);
     ASSERT_EQ(ranks->CarPositioningScript.size(), 2u);  // the opponent and the player
-    EXPECT_EQ(ranks->Carpositions.size(), 2u);            // TotalAIVehcles + 1
+    EXPECT_EQ(ranks->Carpositions.size(), 2u);          // TotalAIVehcles + 1
     // A craft made afterwards is not ranked.
     GameObject* late = engine->Instantiate(*MakeCraft("Late"), {5, 1, 0}, {});
     Run(15.0f);

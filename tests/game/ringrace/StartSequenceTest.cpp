@@ -83,8 +83,9 @@ TEST_F(StartSequenceTest, IntroCameraJumpsToTheSecondAndThirdViewpointsOnly) {
     EXPECT_EQ(cam->transform().position(), placed);
     Run(0.2f);  // 5.1 s
     EXPECT_EQ(cam->transform().position(), at("Views/V2"));
-    EXPECT_NEAR(Quaternion::Angle(cam->transform().rotation(), Find("Views/V2")->transform().rotation()),
-                0, 0.01f);
+    EXPECT_NEAR(
+        Quaternion::Angle(cam->transform().rotation(), Find("Views/V2")->transform().rotation()), 0,
+        0.01f);
     Run(1.5f);  // 6.6 s
     EXPECT_EQ(cam->transform().position(), at("Views/V3"));
     Run(4.0f);
@@ -109,9 +110,7 @@ class CameraControllerTest : public RingRaceTest {
         if (far + player + side != 1) return -1;
         return far ? 0 : player ? 1 : 2;
     }
-    void ClickCamera() {
-        Click("HudCanvas/Controller Buttons/Change Camera Button");
-    }
+    void ClickCamera() { Click("HudCanvas/Controller Buttons/Change Camera Button"); }
     CameraController* cams = nullptr;
 };
 
