@@ -83,7 +83,6 @@ void GameManager::LevelComplete() {
     if (GameObjLevelcomplete) GameObjLevelcomplete->SetActive(true);
     time().SetTimeScale(0);
     LevelClearBool = false;
-    LevelFailedBool = false;
     for (const char* key : {StoreKeys::levelslockAA, StoreKeys::levelslockBB})
         if (auto opened = RingRaceRules::ProgressAfterWin(currentLevel, store().GetInt(key)))
             store().SetInt(key, *opened);
@@ -96,7 +95,6 @@ void GameManager::LevelFailed() {
     if (GameObjLevelFailed) GameObjLevelFailed->SetActive(true);
     time().SetTimeScale(0);
     LevelFailedBool = false;
-    LevelClearBool = false;
     RingRaceAd();
 }
 

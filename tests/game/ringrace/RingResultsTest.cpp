@@ -164,6 +164,8 @@ TEST_F(RingResultsTest, ATwoColliderCraftThroughTheFinishGetsOneOutcome) {
     EXPECT_EQ(TextOf("HudCanvas/finishtitle"), "You Are 1st");
     EXPECT_EQ(AdCalls("showInterstitialPreLoadAd"), 1);
     EXPECT_EQ(store().GetInt(K::Score), 100);
+    EXPECT_FALSE(manager->LevelClearBool);
+    EXPECT_TRUE(manager->LevelFailedBool) << "the failed screen was never shown";
     // Nor does anything decide it again.
     manager->LevelFailed();
     manager->LevelComplete();
@@ -183,6 +185,8 @@ TEST_F(RingResultsTest, AFailedLevelAddsNothingAndIgnoresALaterCompletion) {
     EXPECT_EQ(engine->time().timeScale(), 0);
     manager->LevelComplete();
     EXPECT_FALSE(Shown("HudCanvas/LevelComplete"));
+    EXPECT_TRUE(manager->LevelClearBool);
+    EXPECT_FALSE(manager->LevelFailedBool);
     EXPECT_EQ(store().GetInt(K::Score), 40);
     EXPECT_FALSE(store().HasKey(K::levelslockAA));
 }
