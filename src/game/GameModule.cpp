@@ -3,9 +3,11 @@
 #include "game/ads/AdsTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
+#include "game/state/StateTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
+    RegisterStateTypes();
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
