@@ -90,8 +90,7 @@ TEST_F(UiEventTest, AnOperationTakingASceneObjectGetsTheCallsObjectArgument) {
     engine.Step();
     // A reference to an object destroyed since passes no object.
     e.Invoke();
-    EXPECT_EQ(probe->calls,
-              (Strings{"Follow Panel", "Follow none", "Follow none", "Follow none"}));
+    EXPECT_EQ(probe->calls, (Strings{"Follow Panel", "Follow none", "Follow none", "Follow none"}));
     EXPECT_TRUE(Errors().empty());
 }
 

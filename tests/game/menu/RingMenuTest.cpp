@@ -21,8 +21,16 @@ TEST(RingMenuRules, TheLastOpenedEntryStopsAtTheListsEnd) {
         int32_t stored;
         size_t length;
         int32_t last;
-    } cases[] = {{0, 6, 0},  {2, 6, 2},       {4, 6, 4},  {5, 6, 5},       {6, 6, 5},
-                 {99, 6, 5}, {INT32_MAX, 6, 5}, {-4, 6, -4}, {3, 1, 0},       {3, 0, -1},
+    } cases[] = {{0, 6, 0},
+                 {2, 6, 2},
+                 {4, 6, 4},
+                 {5, 6, 5},
+                 {6, 6, 5},
+                 {99, 6, 5},
+                 {INT32_MAX, 6, 5},
+                 {-4, 6, -4},
+                 {3, 1, 0},
+                 {3, 0, -1},
                  {INT32_MIN, 0, INT32_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(Rules::LastOpenedEntry(c.stored, c.length), c.last)
@@ -33,11 +41,17 @@ TEST(RingMenuRules, ExactlyThePriceIsEnough) {
     struct Case {
         int32_t score, price;
         std::optional<int32_t> left;
-    } cases[] = {{2500, 2500, 0},       {2499, 2500, std::nullopt}, {8000, 6000, 2000},
-                 {0, 0, 0},             {-1, 0, std::nullopt},      {10, -5, 15},
-                 {INT32_MAX, -1, INT32_MAX}, {INT32_MIN, 1, std::nullopt}};
+    } cases[] = {{2500, 2500, 0},
+                 {2499, 2500, std::nullopt},
+                 {8000, 6000, 2000},
+                 {0, 0, 0},
+                 {-1, 0, std::nullopt},
+                 {10, -5, 15},
+                 {INT32_MAX, -1, INT32_MAX},
+                 {INT32_MIN, 1, std::nullopt}};
     for (const Case& c : cases)
-        EXPECT_EQ(Rules::ScoreAfterBuying(c.score, c.price), c.left) << c.score << " for " << c.price;
+        EXPECT_EQ(Rules::ScoreAfterBuying(c.score, c.price), c.left)
+            << c.score << " for " << c.price;
 }
 
 TEST(RingMenuRules, CraftZeroIsAlwaysOwned) {
@@ -126,9 +140,8 @@ TEST_F(RingMenuTest, BrowsingSwapsTheModelOnTheStandAndStoresTheShownCraft) {
     EXPECT_EQ(engine->store().GetInt("selectcar"), 2);
     engine->Step();
     int models = 0;
-    engine->scene().ForEachObject([&](engine::GameObject& o) {
-        models += o.name().starts_with("Display");
-    });
+    engine->scene().ForEachObject(
+        [&](engine::GameObject& o) { models += o.name().starts_with("Display"); });
     EXPECT_EQ(models, 1) << "the old models are gone";
     m.PreCar();
     EXPECT_EQ(engine->store().GetInt("selectcar"), 1);

@@ -1,7 +1,6 @@
-#include "game/state/UserConsentManager.h"
-
 #include "game/ads/MediationSettings.h"
 #include "game/state/RingsBuildFixture.h"
+#include "game/state/UserConsentManager.h"
 
 namespace {
 
