@@ -363,10 +363,11 @@ def coins_panel():
 
 
 def loading_panel():
+    # The busy indicator turns in the middle of the screen, between the captions.
     return ui("LoadingPanel", full(), [image([0.02, 0.12, 0.22, 1], raycast=True)], [
-        label("Logo", "WAKERACE", (0, 90), (900, 110), 96, GOLD, bold=True),
-        label("Mode", "RING RUSH", (0, 10), (600, 56), 40, INK, bold=True),
-        label("Text", "Loading...", (0, -120), (600, 60), 36, PALE),
+        label("Logo", "WAKERACE", (0, 150), (900, 110), 96, GOLD, bold=True),
+        label("Mode", "RING RUSH", (0, 70), (600, 56), 40, INK, bold=True),
+        label("Text", "Loading...", (0, -90), (600, 60), 36, PALE),
     ], active=False)
 
 
@@ -443,8 +444,8 @@ def splash_canvas():
         (-110, 60), (180, 64), GREY, 24, anchor="br",
         extra=[{"type": "PanelSwitch", "panel": C + "TermsPanel"}], active=False)
     background = ui("Background", full(), [image([0.02, 0.12, 0.22, 0.7])], [
-        label("Logo", "WAKERACE", (0, 100), (900, 120), 104, GOLD, bold=True),
-        label("Mode", "RING RUSH", (0, 20), (600, 60), 46, INK, bold=True),
+        label("Logo", "WAKERACE", (0, 160), (900, 120), 104, GOLD, bold=True),
+        label("Mode", "RING RUSH", (0, 75), (600, 60), 46, INK, bold=True),
         label("Text", "Loading...", (0, -200), (600, 50), 30, PALE),
     ])
     return ui("Canvas", {}, [{"type": "Canvas"}], [background, terms_panel(), privacy])
