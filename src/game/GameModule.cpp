@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/craft/StuntTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/state/StateTypes.h"
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterStuntTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
