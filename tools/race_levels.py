@@ -23,6 +23,7 @@ import generated
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
+from race_stunts import stunt_files
 
 
 # Control points of the course centre line (x, z) in metres, clockwise from
@@ -607,6 +608,7 @@ def make():
     for name, (about, values) in NEW_MATERIALS.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     files.update(pictures())
+    files.update(stunt_files())
     return files
 
 
