@@ -13,6 +13,10 @@ AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
     "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
     "DetectingCollisionWithGround", "jumpcontrol",
+    # ring races
+    "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
+    "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
+    "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
 }
 
 
