@@ -15,12 +15,17 @@ void AIShipTextChange::Awake() {
 const AIShipTextChange::Paint& AIShipTextChange::Chosen(int32_t draw) const {
     static const Paint none;
     switch (draw) {
-        case 0: return MatObj1;
+        case 0:
+            return MatObj1;
         case 1:
-        case 2: return MatObj2;
-        case 3: return MatObj3;
-        case 4: return MatObj4;
-        default: return none;
+        case 2:
+            return MatObj2;
+        case 3:
+            return MatObj3;
+        case 4:
+            return MatObj4;
+        default:
+            return none;
     }
 }
 

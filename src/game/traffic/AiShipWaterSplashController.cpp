@@ -40,8 +40,7 @@ void AiShipWaterSplashController::WaterEffectCall() {
     WaterEffcetBool = false;
 }
 
-void AiShipWaterSplashController::Describe(
-    engine::TypeBuilder<AiShipWaterSplashController>& c) {
+void AiShipWaterSplashController::Describe(engine::TypeBuilder<AiShipWaterSplashController>& c) {
     c.FIELD(StartScreenObj)
         .FIELD(WaterSplashEffect)
         .FIELD(WaterEffcetBool)

@@ -32,6 +32,7 @@ bool Tagged(const engine::GameObject& o, const std::string& tag) {
 
 void WaterAITraffic::Start() {
     horn = GetComponent<engine::AudioSource>();
+    body_ = GetComponent<engine::Rigidbody>();
     if (!PathGroup) return;
     path.clear();
     engine::GameObject* group = PathGroup;
@@ -42,6 +43,12 @@ void WaterAITraffic::Start() {
 
 void WaterAITraffic::Update() {
     Sensors();
+}
+
+void WaterAITraffic::LateUpdate() {
+    // Moving after every component's Update lets the frame's ray casts (this
+    // boat's, the other boats', the drivers') share one look at the world
+    // instead of bringing it up to date after each boat.
     Move();
 }
 
@@ -78,11 +85,10 @@ engine::GameObject* WaterAITraffic::FirstHit() {
     const Vector3 forward = transform().forward();
     // The origins can sit inside or behind the boat's own hull: the boat never
     // sees itself, or it would brake for itself for ever.
-    const auto* body = GetComponent<engine::Rigidbody>();
     for (const Vector3& from : {MiddleRayCastposition, LeftRayCastPosition, RightRaycastPostion}) {
         engine::RaycastHit hit;
         if (world->Raycast(from, forward, SensorLength, hit,
-                           engine::PhysicsWorld::kDefaultRaycastLayers, false, body,
+                           engine::PhysicsWorld::kDefaultRaycastLayers, false, body_,
                            &gameObject()))
             return &hit.collider->gameObject();
     }
@@ -117,10 +123,9 @@ void WaterAITraffic::Move() {
     }
 
     const float dt = time().deltaTime();
-    currentSpeed = ApplyBrakes
-                       ? engine::Mathf::Lerp(currentSpeed, 0, dt * SensorLength)
-                       : engine::Mathf::Lerp(currentSpeed, carSpeed,
-                                             dt * SensorLength / kPickUpSlowness);
+    currentSpeed = ApplyBrakes ? engine::Mathf::Lerp(currentSpeed, 0, dt * SensorLength)
+                               : engine::Mathf::Lerp(currentSpeed, carSpeed,
+                                                     dt * SensorLength / kPickUpSlowness);
     if (!BreakLight) return;
     if (BreakLight->activeSelf() != ApplyBrakes) BreakLight->SetActive(ApplyBrakes);
 
@@ -153,7 +158,7 @@ void WaterAITraffic::StartMoving() {
         Invoke("StartMoving", kReleaseDelay);
         return;
     }
-    stop = ApplyBrakes = false;
+    stop = false;
 }
 
 void WaterAITraffic::HeadlightOn() {

@@ -11,7 +11,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 
@@ -49,6 +50,7 @@ class WaterAITraffic : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnCollisionEnter(const engine::Collision& c) override;
     void OnCollisionExit(const engine::Collision& c) override;
 
@@ -69,6 +71,8 @@ class WaterAITraffic : public engine::Component {
     // Casts the three rays in order; the first hit's object, or null.
     engine::GameObject* FirstHit();
     void CancelSignals();
+
+    engine::Ptr<engine::Rigidbody> body_;
 };
 
 }  // namespace game

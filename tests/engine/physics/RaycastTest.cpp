@@ -70,10 +70,10 @@ TEST_F(RaycastTest, AnIgnoredObjectWithEverythingBelowIt) {
     };
     const Case cases[] = {
         {nullptr, nullptr, "Flag"},
-        {nullptr, mast, "Bow"},    // a child of a body: only the colliders below it
-        {nullptr, boat, "Post"},   // the body's own object: all of it
-        {nullptr, post, "Flag"},   // something further away changes nothing
-        {body, pier, "Wall"},      // a static collider below it, with an ignored body too
+        {nullptr, mast, "Bow"},   // a child of a body: only the colliders below it
+        {nullptr, boat, "Post"},  // the body's own object: all of it
+        {nullptr, post, "Flag"},  // something further away changes nothing
+        {body, pier, "Wall"},     // a static collider below it, with an ignored body too
     };
     for (const Case& c : cases) {
         RaycastHit hit;

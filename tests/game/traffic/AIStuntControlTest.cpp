@@ -52,8 +52,8 @@ TEST_F(AIStuntControlTest, LeavingAJumpRampStartsTheAirTime) {
         const char* tag;
         bool jumps;
     };
-    for (const Case& c : {Case{"inAir", true}, Case{"inAirShort", true},
-                          Case{"RightinAir", false}, Case{"crate", false}}) {
+    for (const Case& c : {Case{"inAir", true}, Case{"inAirShort", true}, Case{"RightinAir", false},
+                          Case{"crate", false}}) {
         stunt->DelayBoolFalses();
         stunt->CancelInvoke();
         LeaveRamp(c.tag);

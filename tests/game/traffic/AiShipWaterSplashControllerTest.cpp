@@ -53,8 +53,8 @@ TEST_F(SplashTest, RaceStartCallBringsItAtFourteenSecondsUnlessTheGridIsSooner) 
         float gridHides;  // seconds after RaceStartCall; < 0 never
         float shownAt;
     };
-    for (const Case& c : {Case{true, -1, 14}, Case{true, 2, 10}, Case{true, 10, 14},
-                          Case{false, -1, 14}}) {
+    for (const Case& c :
+         {Case{true, -1, 14}, Case{true, 2, 10}, Case{true, 10, 14}, Case{false, -1, 14}}) {
         Fresh();
         Scene(c.withGrid);
         controller->RaceStartCall();

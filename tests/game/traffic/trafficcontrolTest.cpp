@@ -19,10 +19,10 @@ TEST_F(TrafficControlTest, OneSwitchPerEntryWhileAControllerIsInside) {
     zone->isTrigger = true;
     auto* control = gate->AddComponent<game::trafficcontrol>();
     control->TrafficCars = group;
-    Collider& a = *Box("ControllerA", {50, 0, 0}, {1, 1, 1}, "crowdcontroller")
-                       ->GetComponent<Collider>();
-    Collider& b = *Box("ControllerB", {60, 0, 0}, {1, 1, 1}, "crowdcontroller")
-                       ->GetComponent<Collider>();
+    Collider& a =
+        *Box("ControllerA", {50, 0, 0}, {1, 1, 1}, "crowdcontroller")->GetComponent<Collider>();
+    Collider& b =
+        *Box("ControllerB", {60, 0, 0}, {1, 1, 1}, "crowdcontroller")->GetComponent<Collider>();
     Collider& player = *Box("Craft", {70, 0, 0}, {1, 1, 1}, "Player")->GetComponent<Collider>();
     Frames(1);
 
@@ -33,7 +33,7 @@ TEST_F(TrafficControlTest, OneSwitchPerEntryWhileAControllerIsInside) {
     };
     step(true, player);  // not a crowd controller
     step(true, a);
-    step(true, b);       // one is inside already
+    step(true, b);  // one is inside already
     step(false, a);
     step(false, b);
     step(true, b);
