@@ -1,6 +1,7 @@
 """The racers' templates of the circuit race: the player's craft and the computer racers,
 the markers and name plates over them. Not a generator itself; race_levels.py writes them."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from race_stunts import with_stunts
 from race_traffic import opponent_dressing, opponent_splash
 
 # needs no change), and the first garage paint of each.
@@ -94,6 +95,10 @@ def kit_wheel(name, x, z, grip):
 
 
 def player_template(family):
+    return with_stunts(player_craft(family), family)
+
+
+def player_craft(family):
     c = CRAFT[family]
     wheels = "%s/Wheels/" % family
     # Rear tyres hold a fifth more than the front ones: a hard turn slides a

@@ -23,6 +23,7 @@ import generated
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
+from race_stunts import stunt_files
 import race_traffic
 
 
@@ -608,6 +609,7 @@ def make():
     for name, (about, values) in NEW_MATERIALS.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     files.update(pictures())
+    files.update(stunt_files())
     files.update(race_traffic.templates())
     return files
 

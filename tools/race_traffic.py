@@ -23,9 +23,8 @@ RIDE = 0.4
 
 PAINTS = ["Red", "Blue", "Green", "Orange", "Yellow", "Purple", "Teal", "White"]
 
+# The splash uses the craft's "Spray" and "Foam", which race_stunts.py provides.
 MATERIALS = {
-    "Foam": ("Spray and wake: translucent white.",
-             {"color": [0.96, 0.98, 1.0, 0.72], "specular": 0.2}),
     "LampRed": ("Brake lights: unlit red.", {"color": [1.0, 0.16, 0.1, 1], "unlit": True}),
 }
 
@@ -172,8 +171,8 @@ def opponent_splash():
     if not have("AiShipWaterSplashController"):
         return []
     return [thing("WaterSplash", [0, 0, 0], active=False, children=[
-        part("SprayL", [-0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Foam", [0, -12, 0]),
-        part("SprayR", [0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Foam", [0, 12, 0]),
+        part("SprayL", [-0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Spray", [0, -12, 0]),
+        part("SprayR", [0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Spray", [0, 12, 0]),
         part("Wake", [0, 0.06, -4.2], "Sphere", [1.8, 0.12, 4.0], "Foam")])]
 
 

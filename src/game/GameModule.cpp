@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/craft/StuntTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/traffic/TrafficTypes.h"
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterStuntTypes();
     RegisterTrafficTypes();
 }
 void AddGameServices(engine::Engine& engine) {
