@@ -5,6 +5,7 @@
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/traffic/TrafficTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterRaceTypes();
     RegisterStuntTypes();
+    RegisterTrafficTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
