@@ -13,6 +13,8 @@ AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
     "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
     "DetectingCollisionWithGround", "jumpcontrol",
+    "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
+    "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
     # ring races
     "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
     "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",

@@ -6,6 +6,7 @@
 #include "game/race/RaceTypes.h"
 #include "game/ringrace/RingRaceTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/traffic/TrafficTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterRaceTypes();
     RegisterRingRaceTypes();
     RegisterStuntTypes();
+    RegisterTrafficTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
