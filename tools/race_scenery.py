@@ -11,6 +11,7 @@ software renderer.
 import json
 import math
 
+import race_traffic
 # _png: the shared picture writer (stored deflate blocks: the same bytes on every machine).
 from race_parts import _png, as_json, comp, have, mesh, noise, part, thing, vec
 
@@ -24,8 +25,6 @@ MATERIALS = {
     "Rust": ("Old steel drums: rusty red.", {"color": [0.55, 0.22, 0.12, 1], "specular": 0.15}),
     "SharkSkin": ("The shark: blue-grey, a little glossy.",
                   {"color": [0.38, 0.44, 0.5, 1], "specular": 0.45}),
-    "Foam": ("Splashes and spray: unlit, so that it reads white in any light.",
-             {"color": [0.92, 0.96, 1.0, 1], "unlit": True}),
     "Ticker": ("A sign with arrows running along it.",
                {"color": [1, 1, 1, 1], "texture": "pictures/scenery/arrows", "textureScale": [6, 1],
                 "unlit": True}),
@@ -163,23 +162,53 @@ def templates():
 
 
 class _Clearance:
-    """Distance from the course's centre line, from points every 8 m along it."""
+    """Distances from the course's centre line and from the level's traffic: every point of
+    the boats' waypoint loops and the jet ski's run, and their pontoons."""
 
-    def __init__(self, course):
+    def __init__(self, course, level):
         count = max(16, int(course.length // 8))
-        self.pts = [course.at(course.length * k / count) for k in range(count)]
+        self.lane = [course.at(course.length * k / count) for k in range(count)]
+        self.traffic = _traffic_points(race_traffic.traffic(course, level))
 
-    def of(self, x, z):
-        return min(math.dist((x, z), p) for p in self.pts)
+    def of_lane(self, x, z):
+        return min(math.dist((x, z), p) for p in self.lane)
+
+    def of_traffic(self, x, z):
+        return min((math.dist((x, z), p) for p in self.traffic), default=1e9)
 
 
-def _spot(course, clear, s, offset, margin):
-    """(x, z) `offset` metres right of the route at s, or None when that is within
-    LANE + margin of any part of the route (bends and nearby legs included)."""
-    x, z = course.side(s, offset)
-    if clear.of(x, z) < LANE + margin:
-        return None
-    return x, z
+def _traffic_points(objects):
+    """Points every 4 m along each loop of waypoints (a "...Path" object's children, in
+    order and back to the first) and at every other traffic object."""
+    pts = []
+
+    def walk(o):
+        kids = o.get("children", [])
+        if o.get("name", "").endswith("Path") or o.get("name") == "JetSkiRun":
+            ring = [(k["position"][0], k["position"][2]) for k in kids if "position" in k]
+            for a, b in zip(ring, ring[1:] + ring[:1]):
+                n = max(1, int(math.dist(a, b) // 4))
+                pts.extend((a[0] + (b[0] - a[0]) * t / n, a[1] + (b[1] - a[1]) * t / n)
+                           for t in range(n))
+        elif "position" in o:
+            pts.append((o["position"][0], o["position"][2]))
+        for k in kids:
+            walk(k)
+    for o in objects:
+        walk(o)
+    return pts
+
+
+def _spot(course, clear, s, offset, margin, room, tries=6):
+    """(s, (x, z)): a place `offset` metres right of the route at s or, failing that, further
+    along, that keeps LANE + margin from every part of the route (bends and nearby legs
+    included) and `room` from the traffic; (s, None) when none of the tries does."""
+    for _ in range(tries):
+        x, z = course.side(s, offset)
+        if clear.of_lane(x, z) >= LANE + margin and clear.of_traffic(x, z) >= room:
+            return s, (x, z)
+        s += course.length * 0.05
+    return s, None
 
 
 def _along(course, level, key, count, start=0.12, end=0.92):
@@ -194,40 +223,46 @@ def _instance(template, name, position, yaw=0.0):
             "position": vec(*position), "rotation": vec(0, yaw, 0)}
 
 
-def floating_objects(course, level):
-    """A few barrels and a box adrift together off one side of the lane."""
-    clear = _Clearance(course)
-    s = course.length * (0.2 + 0.2 * noise(level, "float"))
+# Offsets from the centre line. The traffic keeps to 21-27 m beside the lane and crosses it on
+# straights; bodies stay clear of its loops, so that no boat brakes for a barrel for good.
+NEAR_EDGE = LANE + 2.5   # between the lane's buoys and the traffic's near leg
+OUT_BEYOND = LANE + 20   # beyond the traffic's far leg
+
+
+def floating_objects(course, level, clear=None):
+    """Two barrels and a box adrift together off one side of the lane."""
+    clear = clear or _Clearance(course, level)
     side = 1 if level % 2 == 0 else -1
+    s, spot = _spot(course, clear, course.length * (0.2 + 0.2 * noise(level, "float")),
+                    side * OUT_BEYOND, 12, 12)
     kids = []
-    for j, kind in enumerate(("Barrel", "CargoBox", "Barrel")):
-        spot = _spot(course, clear, s + 7 * j, side * (LANE + 6 + 3 * j + 2 * noise(level, "fo", j)),
-                     4)
-        if spot:
-            kids.append(_instance(kind, "%s%d" % (kind, j), (spot[0], -0.1, spot[1]),
+    if spot:
+        for j, kind in enumerate(("Barrel", "CargoBox", "Barrel")):
+            x, z = course.side(s + 7 * j, side * (OUT_BEYOND + 3 * j + 2 * noise(level, "fo", j)))
+            kids.append(_instance(kind, "%s%d" % (kind, j), (x, -0.1, z),
                                   360 * noise(level, "fy", j)))
     return thing("FloatingObjects", [0, 0, 0], children=kids)
 
 
-def marker_buoys(course, level):
-    """Two tall buoys bobbing at the lane's edge."""
-    clear = _Clearance(course)
+def marker_buoys(course, level, clear=None):
+    """Two tall buoys bobbing just outside the lane's buoys."""
+    clear = clear or _Clearance(course, level)
     kids = []
     for k, s in enumerate(_along(course, level, "buoy", 2, 0.45, 0.95)):
         side = -1 if (k + level) % 2 == 0 else 1
-        spot = _spot(course, clear, s, side * (LANE + 3.5), 2.5)
+        _, spot = _spot(course, clear, s, side * NEAR_EDGE, 1.5, 6)
         if spot:
             kids.append(_instance("MarkerBuoy", "MarkerBuoy%d" % k, (spot[0], 0, spot[1])))
     return thing("MarkerBuoys", [0, 0, 0], children=kids)
 
 
-def debris(course, level):
+def debris(course, level, clear=None):
     """Driftwood, a lost lifebuoy or an old tyre, further out."""
-    clear = _Clearance(course)
+    clear = clear or _Clearance(course, level)
     kind = ("Plank", "Lifebuoy", "OldTyre")[level % 3]
-    s = course.length * (0.6 + 0.25 * noise(level, "debris"))
     side = 1 if level % 2 else -1
-    spot = _spot(course, clear, s, side * (LANE + 8 + 4 * noise(level, "dd")), 6)
+    _, spot = _spot(course, clear, course.length * (0.6 + 0.25 * noise(level, "debris")),
+                    side * (OUT_BEYOND + 3 * noise(level, "dd")), 12, 12)
     kids = [_instance(kind, kind, (spot[0], 0.05, spot[1]), 360 * noise(level, "dy"))] if spot else []
     return thing("Debris", [0, 0, 0], children=kids)
 
@@ -248,7 +283,8 @@ def shark_body():
 
 
 def splash():
-    """White water where the shark breaks the surface, gone 2.5 s after it shows."""
+    """White water where the shark breaks the surface, gone 2.5 s after it shows (in the
+    craft's wake foam)."""
     kids = [part("Ring", [0, 0.05, 0], "Torus", [3.2, 0.4, 3.2], "Foam")]
     for k in range(5):
         a = 2 * math.pi * k / 5
@@ -258,27 +294,23 @@ def splash():
     return thing("Splash", [SHARK_CIRCLE, 0, 0], comps, kids)
 
 
-def shark(course, level):
+def shark(course, level, clear=None):
     """A trigger across the lane and, ahead of it beside the lane, a shark circling a pivot:
     hidden until the player's craft enters the trigger."""
-    clear = _Clearance(course)
-    s = course.length * (0.3 + 0.3 * noise(level, "shark"))
+    clear = clear or _Clearance(course, level)
     side = 1 if level % 2 else -1
-    for _ in range(6):
-        spot = _spot(course, clear, s + SHARK_AHEAD, side * (LANE + 4 + SHARK_CIRCLE),
-                     SHARK_CIRCLE + 2)
-        if spot:
-            break
-        s += course.length * 0.07
+    ahead, spot = _spot(course, clear, course.length * (0.3 + 0.3 * noise(level, "shark")) +
+                        SHARK_AHEAD, side * (NEAR_EDGE + 2 + SHARK_CIRCLE), SHARK_CIRCLE + 2,
+                        SHARK_CIRCLE + 8, 12)
     if not spot:
         return []
-    heading = course.heading(s + SHARK_AHEAD)
+    s = ahead - SHARK_AHEAD
     pivot_comps = [comp("Rotate")] if have("Rotate") else []
     # Nose along the circle: the pivot turns clockwise seen from above.
     body = thing("Fish", [SHARK_CIRCLE, 0, 0], children=shark_body(), rotation=[0, 180, 0])
     body["scale"] = vec(1.3, 1.3, 1.3)  # big enough to read at racing speed
-    fish = thing("Shark", [spot[0], WATER_LEVEL, spot[1]], rotation=[0, heading, 0], active=False,
-                 children=[thing("Pivot", [0, 0, 0], pivot_comps, [body]), splash()])
+    fish = thing("Shark", [spot[0], WATER_LEVEL, spot[1]], rotation=[0, course.heading(ahead), 0],
+                 active=False, children=[thing("Pivot", [0, 0, 0], pivot_comps, [body]), splash()])
     x, z = course.at(s)
     trigger_comps = [{"type": "BoxCollider", "isTrigger": True, "size": [2 * LANE + 14, 8, 4]}]
     if have("shrkAnimationScript"):
@@ -292,34 +324,36 @@ def _facing_lane(course, s, side):
     return course.heading(s) - 90 * side
 
 
-def signs(course, level):
-    """A ticker board with running arrows, chequered flags and a sign spinning on a pole."""
-    clear = _Clearance(course)
+def signs(course, level, clear=None):
+    """A ticker board with running arrows, chequered flags and a sign spinning on a pole,
+    all just outside the lane's buoys."""
+    clear = clear or _Clearance(course, level)
     kids = []
     scroll = [comp("ScrollingTextures", horizontalScrollSpeed=-0.5, verticalScrollSpeed=0)] \
         if have("ScrollingTextures") else []
-    s = course.length * (0.15 + 0.1 * noise(level, "ticker"))
     side = -1 if level % 2 else 1
-    spot = _spot(course, clear, s, side * (LANE + 6), 4)
+    s, spot = _spot(course, clear, course.length * (0.15 + 0.1 * noise(level, "ticker")),
+                    side * (NEAR_EDGE + 1), 2, 6)
     if spot:
         kids.append(thing("Ticker", [spot[0], 0, spot[1]],
                           rotation=[0, _facing_lane(course, s, side), 0], children=[
             part("PostL", [-4.2, 2, 0], "Cylinder", [0.3, 4, 0.3], "Chrome"),
             part("PostR", [4.2, 2, 0], "Cylinder", [0.3, 4, 0.3], "Chrome"),
             thing("Board", [0, 3.4, 0], [mesh("Box", [8, 1.2, 0.2], "Ticker")] + scroll)]))
-    flag_scroll = [comp("ScrollingTextures", horizontalScrollSpeed=0.35,
-                        verticalScrollSpeed=0.08)] if have("ScrollingTextures") else []
-    for k in range(2):
-        fs = s + 14 + 10 * k
-        spot = _spot(course, clear, fs, side * (LANE + 5), 3)
-        if spot:
-            kids.append(thing("Flag%d" % k, [spot[0], 0, spot[1]],
+        flag_scroll = [comp("ScrollingTextures", horizontalScrollSpeed=0.35,
+                            verticalScrollSpeed=0.08)] if have("ScrollingTextures") else []
+        for k in range(2):
+            fs = s + 14 + 10 * k
+            x, z = course.side(fs, side * NEAR_EDGE)
+            if clear.of_lane(x, z) < LANE + 1.5 or clear.of_traffic(x, z) < 4:
+                continue
+            kids.append(thing("Flag%d" % k, [x, 0, z],
                               rotation=[0, _facing_lane(course, fs, side), 0], children=[
                 part("Pole", [0, 3, 0], "Cylinder", [0.15, 6, 0.15], "White"),
                 thing("Cloth", [0.9, 5.2, 0], [mesh("Box", [1.8, 1.1, 0.04], "Chequer")] +
                       flag_scroll)]))
-    s2 = course.length * (0.62 + 0.1 * noise(level, "spin"))
-    spot = _spot(course, clear, s2, -side * (LANE + 7), 4)
+    _, spot = _spot(course, clear, course.length * (0.62 + 0.1 * noise(level, "spin")),
+                    -side * (NEAR_EDGE + 2), 3.5, 6)
     if spot:
         spin = [comp("Rotate")] if have("Rotate") else []
         kids.append(thing("SpinningSign", [spot[0], 0, spot[1]], children=[
@@ -336,12 +370,12 @@ def signs(course, level):
     return thing("Signs", [0, 0, 0], children=kids)
 
 
-def windmill(course, level):
-    """A windmill on a rock islet with a water wheel at its foot."""
-    clear = _Clearance(course)
-    s = course.length * (0.4 + 0.2 * noise(level, "mill"))
+def windmill(course, level, clear=None):
+    """A windmill on a rock islet with a water wheel at its foot, well out."""
+    clear = clear or _Clearance(course, level)
     side = 1 if level % 3 else -1
-    spot = _spot(course, clear, s, side * (LANE + 32), 24)
+    s, spot = _spot(course, clear, course.length * (0.4 + 0.2 * noise(level, "mill")),
+                    side * (LANE + 32), 24, 14)
     if not spot:
         return []
     rotor = [comp("RotationScript")] if have("RotationScript") else []
@@ -364,12 +398,13 @@ def windmill(course, level):
     ])]
 
 
-def spectators(course, level):
-    """A pontoon with a small stand and its crowd (CrowdData names the crowd)."""
-    clear = _Clearance(course)
-    s = course.length * (0.5 + 0.12 * noise(level, "crowd"))
+def spectators(course, level, clear=None):
+    """A pontoon with a small stand and its crowd (CrowdData names the crowd), beyond the
+    traffic."""
+    clear = clear or _Clearance(course, level)
     side = -1 if level % 2 == 0 else 1
-    spot = _spot(course, clear, s, side * (LANE + 14), 10)
+    s, spot = _spot(course, clear, course.length * (0.5 + 0.12 * noise(level, "crowd")),
+                    side * (OUT_BEYOND + 3), 17, 12)
     if not spot:
         return []
     # The stand's own +z faces the lane: the rows climb away from it.
@@ -395,7 +430,8 @@ def spectators(course, level):
 
 def objects(course, level):
     """Every scenery object of level `level` on its course, as scene objects."""
-    return ([floating_objects(course, level), marker_buoys(course, level),
-             debris(course, level), signs(course, level)]
-            + shark(course, level) + windmill(course, level)
-            + spectators(course, level))
+    clear = _Clearance(course, level)
+    return ([floating_objects(course, level, clear), marker_buoys(course, level, clear),
+             debris(course, level, clear), signs(course, level, clear)]
+            + shark(course, level, clear) + windmill(course, level, clear)
+            + spectators(course, level, clear))
