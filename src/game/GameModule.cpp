@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/craft/CraftTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterCraftTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);
