@@ -11,7 +11,8 @@ import zlib
 # written only once it is here; add a name when its component lands.
 AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
-    "RacerPointer",
+    "RacerPointer", "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
+    "BoatRacerAnimationController",
 }
 
 
