@@ -25,8 +25,8 @@ TEST_F(AnimatorFieldsTest, AnAnimatorsParametersReadAndWriteAsFields) {
         << Printed();
     EXPECT_EQ(out.str(), "4 passed, 0 failed\n") << Printed();
 
-    EXPECT_EQ(RunScript("load " + app::ScriptLexer::Quote(scene) + "\nexpect Animator.Speed == 0\n"),
-              2);
+    EXPECT_EQ(
+        RunScript("load " + app::ScriptLexer::Quote(scene) + "\nexpect Animator.Speed == 0\n"), 2);
     EXPECT_NE(err.str().find("Animator has no field \"Speed\""), std::string::npos) << Printed();
 }
 

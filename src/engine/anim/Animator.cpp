@@ -52,8 +52,9 @@ void Animator::BeginState(int index) {
     from_.clear();
     for (const PartPose& part : states[index].parts) {
         GameObject* o = part.target.get();
-        from_.push_back(o ? Start{o->transform().localPosition(), o->transform().localRotation()}
-                          : Start{});
+        from_.push_back(
+            o ? BlendStart{o->transform().localPosition(), o->transform().localRotation()}
+              : BlendStart{});
     }
 }
 
@@ -63,7 +64,8 @@ void Animator::ApplyBlend(float t) {
         GameObject* o = parts[i].target.get();
         if (!o) continue;
         Quaternion to = Quaternion::Euler(parts[i].localEulerAngles);
-        o->transform().SetLocalPosition(Vector3::Lerp(from_[i].position, parts[i].localPosition, t));
+        o->transform().SetLocalPosition(
+            Vector3::Lerp(from_[i].position, parts[i].localPosition, t));
         o->transform().SetLocalRotation(Quaternion::Slerp(from_[i].rotation, to, t));
     }
 }
@@ -93,11 +95,7 @@ void Animator::Update() {
 }
 
 void Animator::Describe(TypeBuilder<Animator>& c) {
-    c.FIELD(parameters)
-        .FIELD(states)
-        .FIELD(blendTime)
-        .METHOD(SetInteger)
-        .METHOD(GetInteger);
+    c.FIELD(parameters).FIELD(states).FIELD(blendTime).METHOD(SetInteger).METHOD(GetInteger);
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class Animator : public Component {
     static void Describe(TypeBuilder<Animator>& c);
 
   private:
-    struct Start {
+    struct BlendStart {
         Vector3 position;
         Quaternion rotation;
     };
@@ -52,7 +52,7 @@ class Animator : public Component {
     bool shownAny_ = false;
     bool settled_ = true;
     float elapsed_ = 0;
-    std::vector<Start> from_;  // each part of the current state where the blend began
+    std::vector<BlendStart> from_;  // each part of the current state where the blend began
     std::set<std::string> warned_;
 };
 

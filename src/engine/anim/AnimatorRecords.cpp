@@ -17,8 +17,7 @@ void AnimatorState::Describe(TypeBuilder<AnimatorState>& c) {
 }
 
 std::string AnimatorState::Validate(const AnimatorState& s) {
-    if (s.parameter.empty())
-        return "state \"" + s.name + "\" names no parameter";
+    if (s.parameter.empty()) return "state \"" + s.name + "\" names no parameter";
     return {};
 }
 

@@ -22,9 +22,15 @@ void AccelerateControl::Awake() {
     NeutralImageBtn = engine().FindObject(ControllerButtons::NeutralImage);
 }
 
-void AccelerateControl::Accelerator() { Select(Position::Forward); }
-void AccelerateControl::Reverse() { Select(Position::Reverse); }
-void AccelerateControl::Brake() { Select(Position::Neutral); }
+void AccelerateControl::Accelerator() {
+    Select(Position::Forward);
+}
+void AccelerateControl::Reverse() {
+    Select(Position::Reverse);
+}
+void AccelerateControl::Brake() {
+    Select(Position::Neutral);
+}
 
 void AccelerateControl::Select(Position p) {
     struct Latch {

@@ -32,8 +32,7 @@ void BoatRacerAnimationController::ClickAssigning() {
     if (!RaceBtn) return;
     if (engine::Button* gas = ButtonOf(RaceBtn)) gas->onClick.AddListener([] { counter = 1; });
     BrakeBtn = engine().FindObject(ControllerButtons::Brake);
-    if (engine::Button* brake = ButtonOf(BrakeBtn))
-        brake->onClick.AddListener([] { counter = 4; });
+    if (engine::Button* brake = ButtonOf(BrakeBtn)) brake->onClick.AddListener([] { counter = 4; });
 }
 
 void BoatRacerAnimationController::SetPose(int32_t value) {

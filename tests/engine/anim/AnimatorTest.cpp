@@ -40,9 +40,9 @@ class AnimatorTest : public ::testing::Test {
     bool Load(int copies = 1) {
         std::string objects;
         for (int i = 0; i < copies; ++i)
-            objects += std::string(i ? "," : "") + R"({ "template": "resources/Figure", "name": "F)" +
-                       std::to_string(i) + R"(", "position": [)" + std::to_string(i * 5) +
-                       ", 0, 0] }";
+            objects += std::string(i ? "," : "") +
+                       R"({ "template": "resources/Figure", "name": "F)" + std::to_string(i) +
+                       R"(", "position": [)" + std::to_string(i * 5) + ", 0, 0] }";
         auto f = assets.Write("scene.json", R"({ "name": "Poses", "objects": [)" + objects + "] }");
         engine.log().Clear();
         engine.LoadSceneFile(f.string());

@@ -16,8 +16,8 @@ TEST_F(ImageFillTest, TheFillAmountStaysWithinZeroAndOne) {
     EXPECT_FLOAT_EQ(image->fillAmount(), 1) << "full until told otherwise";
     struct Case {
         float set, reads;
-    } cases[] = {{0.25f, 0.25f}, {0.99f, 0.99f}, {1, 1}, {1.4f, 1}, {-0.2f, 0}, {NAN, 0},
-                 {INFINITY, 1}, {-INFINITY, 0}};
+    } cases[] = {{0.25f, 0.25f}, {0.99f, 0.99f}, {1, 1},        {1.4f, 1},
+                 {-0.2f, 0},     {NAN, 0},       {INFINITY, 1}, {-INFINITY, 0}};
     for (const Case& c : cases) {
         image->SetFillAmount(c.set);
         EXPECT_FLOAT_EQ(image->fillAmount(), c.reads) << c.set;

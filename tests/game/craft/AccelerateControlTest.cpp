@@ -87,12 +87,9 @@ TEST_F(AccelerateControlTest, AnOperationStopsAtItsFirstEmptyField) {
         const char* state;
     } cases[] = {
         // Forward lets go of the brake and the handbrake before it takes the gas.
-        {"Gas", "Forward", "?-- -R-"},
-        {"Handbrake", "Forward", "--? -R-"},
-        {"Brake", "Forward", "-?- -R-"},
-        {"ForwardImage", "Forward", "G-- ?R-"},
-        {"ReverseImage", "Neutral", "--H -?-"},
-        {"NeutralImage", "Forward", "G-- F-?"},
+        {"Gas", "Forward", "?-- -R-"},          {"Handbrake", "Forward", "--? -R-"},
+        {"Brake", "Forward", "-?- -R-"},        {"ForwardImage", "Forward", "G-- ?R-"},
+        {"ReverseImage", "Neutral", "--H -?-"}, {"NeutralImage", "Forward", "G-- F-?"},
         {"NeutralImage", "Neutral", "--H --?"},
     };
     for (const Case& k : cases) {

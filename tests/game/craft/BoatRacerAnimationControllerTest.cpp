@@ -71,11 +71,11 @@ TEST_F(RiderTest, EachPhysicsStepActsOnThePose) {
     const Vector3 elsewhere{3, 3, 3};
     struct Case {
         int32_t pose;
-        int32_t param;  // -1: left as it was
+        int32_t param;      // -1: left as it was
         const char* place;  // "home", "left", "right" or "" for not moved
         bool idleAsked;
-    } cases[] = {{0, 0, "home", false}, {1, 1, "", true},       {2, 2, "left", true},
-                 {3, 3, "right", true}, {4, 4, "", true},       {7, -1, "", false},
+    } cases[] = {{0, 0, "home", false}, {1, 1, "", true}, {2, 2, "left", true},
+                 {3, 3, "right", true}, {4, 4, "", true}, {7, -1, "", false},
                  {-2, -1, "", false}};
     for (const Case& c : cases) {
         r.CancelInvoke();
@@ -189,8 +189,11 @@ TEST_F(RiderTest, MissingPartsSkipTheirMovesAndTheIdleCall) {
     struct Case {
         const char* missing;
         int32_t pose;
-    } cases[] = {{"costumeleftpos", 2}, {"costumeRightpos", 3}, {"costume", 2},
-                 {"costume", 0},        {"costumeorigpos", 0}};
+    } cases[] = {{"costumeleftpos", 2},
+                 {"costumeRightpos", 3},
+                 {"costume", 2},
+                 {"costume", 0},
+                 {"costumeorigpos", 0}};
     for (const Case& c : cases) {
         engine.reset();
         TypeRegistry::ResetStatics();
@@ -202,8 +205,7 @@ TEST_F(RiderTest, MissingPartsSkipTheirMovesAndTheIdleCall) {
         Step();
         Rider::counter = c.pose;
         Step();
-        std::string what = std::string("without ") + c.missing + ", pose " +
-                           std::to_string(c.pose);
+        std::string what = std::string("without ") + c.missing + ", pose " + std::to_string(c.pose);
         EXPECT_EQ(Param(r), c.pose) << what;
         EXPECT_FALSE(r.IsInvoking("Idle_Play")) << what;
         Run(3);

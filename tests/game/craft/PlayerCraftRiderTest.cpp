@@ -10,8 +10,7 @@ namespace {
 
 using Rider = BoatRacerAnimationController;
 
-class PlayerCraftRiderTest : public CraftTest,
-                             public ::testing::WithParamInterface<const char*> {
+class PlayerCraftRiderTest : public CraftTest, public ::testing::WithParamInterface<const char*> {
   protected:
     GameObject* Craft() {
         GameObject* water = engine->scene().CreateObject("Water");
@@ -57,7 +56,8 @@ TEST_P(PlayerCraftRiderTest, TheRiderTakesEveryPoseOfTheCounter) {
         torso.push_back(rider->costume->transform().Find("Torso")->localRotation());
     }
     for (size_t i = 1; i < torso.size(); ++i)
-        EXPECT_GT(Quaternion::Angle(torso[0], torso[i]), 10) << "pose " << i << " differs from idle";
+        EXPECT_GT(Quaternion::Angle(torso[0], torso[i]), 10)
+            << "pose " << i << " differs from idle";
 
     EXPECT_FALSE(craft->GetComponentsInChildren<RotatingPlayerCarTyre>().empty());
     GameObject* flames = engine->FindWithTag("nos");
