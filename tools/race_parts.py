@@ -11,7 +11,11 @@ import zlib
 # written only once it is here; add a name when its component lands.
 AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
-    "RacerPointer", "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
+    "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
+    "DetectingCollisionWithGround", "jumpcontrol",
+    "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
+    "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
+    "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
     "BoatRacerAnimationController",
 }
 
