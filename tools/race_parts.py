@@ -17,6 +17,10 @@ AVAILABLE = {
     "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
     "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
     "BoatRacerAnimationController",
+    # ring races
+    "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
+    "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
+    "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
 }
 
 

@@ -5,6 +5,7 @@
 #include "game/craft/StuntTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
+#include "game/ringrace/RingRaceTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/traffic/TrafficTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterRaceTypes();
     RegisterCraftTypes();
+    RegisterRingRaceTypes();
     RegisterStuntTypes();
     RegisterTrafficTypes();
 }
