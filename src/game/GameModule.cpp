@@ -2,7 +2,6 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/craft/CraftTypes.h"
-#include "game/craft/StuntTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/ringrace/RingRaceTypes.h"
@@ -17,7 +16,6 @@ void RegisterGameTypes() {
     RegisterRaceTypes();
     RegisterCraftTypes();
     RegisterRingRaceTypes();
-    RegisterStuntTypes();
     RegisterTrafficTypes();
 }
 void AddGameServices(engine::Engine& engine) {
