@@ -15,6 +15,8 @@ AVAILABLE = {
     "DetectingCollisionWithGround", "jumpcontrol",
     "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
     "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
+    "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
+    "BoatRacerAnimationController",
     # ring races
     "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
     "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",

@@ -1,7 +1,7 @@
 #include "game/GameModule.h"
 
 #include "game/ads/AdsTypes.h"
-#include "game/craft/StuntTypes.h"
+#include "game/craft/CraftTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/ringrace/RingRaceTypes.h"
@@ -15,8 +15,8 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterCraftTypes();
     RegisterRingRaceTypes();
-    RegisterStuntTypes();
     RegisterTrafficTypes();
     RegisterSceneryTypes();
 }
