@@ -29,6 +29,9 @@ from race_courses import COURSES
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
+from race_stunts import stunt_files
+import race_traffic
+import race_scenery
 
 NODE_SPACING = 40.0     # metres between route nodes
 LANE = race_shore.LANE  # half the width of the buoyed lane
@@ -623,13 +626,13 @@ def level_scene(level):
         buoys(course, dark(spec["sky"])),
         finish_arch(course),
         grandstand(course),
-    ] + shore.objects() + cameras(course) + [
+    ] + shore.objects() + race_scenery.objects(course, level) + cameras(course) + [
         {"template": "templates/race/HudCanvas", "overrides": hud_overrides()},
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
         thing("AdsCaller", [0, 0, 0], tag="ADS"),
-    ]
+    ] + race_traffic.traffic(course, level)
     return {"name": "Level%02d" % level, "objects": objects}, course, shore
 
 
@@ -679,6 +682,9 @@ def make():
     for name, (about, values) in materials.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     files.update(pictures())
+    files.update(stunt_files())
+    files.update(race_traffic.templates())
+    files.update(race_scenery.templates())
     return files
 
 

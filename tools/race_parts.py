@@ -11,7 +11,18 @@ import zlib
 # written only once it is here; add a name when its component lands.
 AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
-    "RacerPointer",
+    "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
+    "DetectingCollisionWithGround", "jumpcontrol",
+    "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
+    "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
+    "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
+    "BoatRacerAnimationController",
+    # ring races
+    "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
+    "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
+    "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
+    "FloatingObjectz", "floating_object_csharp", "ScrollingTextures", "Rotate", "RotationScript",
+    "RotatingTyres", "shrkAnimationScript", "DisableObjecta", "UiAnchor", "TESTSCRIPT", "CrowdData",
 }
 
 

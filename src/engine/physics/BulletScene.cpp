@@ -563,18 +563,20 @@ void BulletScene::CollectContacts(ContactTracker& out) const {
 }
 
 bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                          int32_t layerMask, bool hitTriggers, const Rigidbody* ignore) {
+                          int32_t layerMask, bool hitTriggers, const Rigidbody* ignore,
+                          const GameObject* ignoreObject) {
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
     maxDistance = std::min(maxDistance, 1.0e5f);
     btVector3 from = Bt(origin);
     btVector3 to = Bt(origin + dir * maxDistance);
-    RayQuery cb(from, to, layerMask, hitTriggers, ignore);
+    RayQuery cb(from, to, layerMask, hitTriggers, ignore, ignoreObject);
     // The world holds a few dozen objects, one of them the water box spanning
     // everything: testing each leaf's bounds in turn is cheaper than walking
     // Bullet's trees, and culls exactly as its broadphase does (same bounds,
     // same slab test), so the same objects reach the narrow phase; only their
-    // order differs, which matters for exact ties alone.
+    // order differs, which matters for exact ties alone. The bounds come
+    // first: most objects fail them, and they are the cheapest test.
     btVector3 d = to - from;
     d.normalize();
     btVector3 inv;
@@ -590,25 +592,31 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
         rayObjects_.clear();
         raySolids_.clear();
         for (int i = 0; i < objects.size(); ++i) {
-            if (!objects[i]->getBroadphaseHandle()) continue;
-            PhysicsProxy* p = ProxyOf(objects[i]);
-            rayObjects_.push_back(p);
-            if (p && p->role != PhysicsProxy::Role::Trigger) raySolids_.push_back(p);
+            btBroadphaseProxy* bp = objects[i]->getBroadphaseHandle();
+            if (!bp) continue;
+            rayObjects_.push_back({static_cast<btDbvtProxy*>(bp), objects[i]});
+            const PhysicsProxy* p = ProxyOf(objects[i]);
+            if (p && p->role != PhysicsProxy::Role::Trigger)
+                raySolids_.push_back(rayObjects_.back());
         }
         rayObjectsStale_ = false;
     }
+    // Most rays are short (wheels, sensors): the segment's own box rules out
+    // nearly every object with a few comparisons before the slab test.
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
     // A level holds many trigger volumes that a ray which ignores triggers need not look at.
-    for (PhysicsProxy* p : hitTriggers ? rayObjects_ : raySolids_) {
-        if (cb.Excludes(p)) continue;
-        btCollisionObject* o = p->object.get();
-        btBroadphaseProxy* bp = o->getBroadphaseHandle();
-        const btDbvtVolume& v = static_cast<btDbvtProxy*>(bp)->leaf->volume;
+    for (const RayObject& r : hitTriggers ? rayObjects_ : raySolids_) {
+        // The leaf itself may be replaced as the broadphase moves a proxy between its trees.
+        const btDbvtVolume& v = r.proxy->leaf->volume;
+        if (!Intersect(v, btDbvtVolume::FromMM(lo, hi))) continue;
         const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
         btScalar tmin = 1;
         if (!btRayAabb2(from, inv, signs, bounds, tmin, 0, lambdaMax)) continue;
-        if (cb.needsCollision(bp))
-            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(),
-                                            o->getWorldTransform(), cb);
+        if (cb.needsCollision(r.proxy))
+            btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(),
+                                            r.object->getWorldTransform(), cb);
     }
     if (!cb.hasHit() || !cb.collider) return false;
     hit.point = Wr(cb.m_hitPointWorld);

@@ -51,7 +51,8 @@ class BulletScene {
     void CollectContacts(ContactTracker& out) const;
 
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                 int32_t layerMask, bool hitTriggers, const Rigidbody* ignore);
+                 int32_t layerMask, bool hitTriggers, const Rigidbody* ignore,
+                 const GameObject* ignoreObject);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     /// What is registered, in registration order.
     const std::vector<Rigidbody*>& bodies() const { return bodies_; }
@@ -99,8 +100,12 @@ class BulletScene {
     std::unordered_map<Collider*, std::unique_ptr<Proxy>> colliderProxies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::vector<Collider*> followers_;  // triggers moving with a body, registration order
-    std::vector<Proxy*> rayObjects_;    // what is in the Bullet world, in its order
-    std::vector<Proxy*> raySolids_;     // the same without the triggers (what most rays test)
+    struct RayObject {
+        btDbvtProxy* proxy;
+        btCollisionObject* object;
+    };
+    std::vector<RayObject> rayObjects_;  // what is in the Bullet world, in its order
+    std::vector<RayObject> raySolids_;   // the same without the triggers (what most rays test)
     bool rayObjectsStale_ = true;
     bool structureDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step
