@@ -62,7 +62,7 @@ COURSES = [
                    [0.48, 0.5, 0.54], [0.78, 0.8, 0.83], 900, [0.05, 0.17, 0.23],
                    [0.18, 0.35, 0.4]),
         "ramps": [(0.075, "jump", 0), (0.255, "roll right", -8), (0.85, "short", 0)],
-        "crates": [(0.2, 0, 4), (0.5, -8, 3), (0.78, 8, 3)],
+        "crates": [(0.2, 0, 3), (0.78, 8, 3)],
         "features": [
             # The racers go round anticlockwise: the harbour town lies outside (+1), the
             # terminal and the old town inside.
@@ -92,7 +92,7 @@ COURSES = [
         "ramps": [(0.29, "short", 0), (0.83, "jump", 0)],
         "crates": [(0.3, -6, 3)],
         "features": [
-            ("bank", dict(name="OuterBanks", span=(0.02, 0.96), side=-1, near=24, width=44,
+            ("bank", dict(name="OuterBanks", span=(0.02, 0.96), side=-1, near=36, width=44,
                           height=3.5, ground="Mud", top="Grass", tree="Palm", trees_per_piece=1,
                           reeds=2)),
             ("bank", dict(name="InnerBanks", span=(0.03, 0.97), side=1, near=24, width=38,
@@ -145,7 +145,12 @@ COURSES = [
         "features": [
             ("cliff", dict(name="EastWall", span=(0.03, 0.97), side=1, near=22, height=32, depth=28,
                            rock="Sandstone")),
-            ("cliff", dict(name="WestWall", span=(0.03, 0.955), side=-1, near=22, height=36,
+            ("cliff", dict(name="WestWall", span=(0.03, 0.4), side=-1, near=22, height=36,
+                           depth=34, rock="Sandstone")),
+            # A side basin in the gorge, where a boat has room to turn.
+            ("cliff", dict(name="Basin", span=(0.4, 0.7), side=-1, near=44, height=30,
+                           depth=34, rock="Sandstone")),
+            ("cliff", dict(name="WestWallSouth", span=(0.7, 0.955), side=-1, near=22, height=36,
                            depth=34, rock="Sandstone")),
             ("mountain", dict(name="Mesa", at=(330, 240), radius=50, height=60, rock="Sandstone")),
         ],
@@ -308,7 +313,7 @@ COURSES = [
                    [0.12, 0.5, 0.6]),
         "ramps": [(0.05, "jump", 0), (0.25, "roll right", -8), (0.49, "roll left", 8),
                   (0.72, "short", 0), (0.88, "jump", 0)],
-        "crates": [(0.15, 0, 4), (0.5, -6, 3), (0.85, 6, 3)],
+        "crates": [(0.15, 0, 3), (0.6, -6, 3)],
         "features": [
             ("stands", dict(name="StandNorth", f=0.12, side=-1, near=24, length=80,
                             colour="Red")),

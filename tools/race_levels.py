@@ -608,6 +608,7 @@ def level_scene(level):
     course = Course(spec["points"])
     course.check(spec["name"])
     shore = race_shore.build(course, level, spec["features"])
+    keep_clear(course, shore, spec)
     tx, tz = course.at(-8)
     objects = [
         managers(course, level),
@@ -626,14 +627,29 @@ def level_scene(level):
         buoys(course, dark(spec["sky"])),
         finish_arch(course),
         grandstand(course),
-    ] + shore.objects() + race_scenery.objects(course, level) + cameras(course) + [
+    ] + shore.objects() + race_scenery.objects(course, level, shore) + cameras(course) + [
         {"template": "templates/race/HudCanvas", "overrides": hud_overrides()},
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
         thing("AdsCaller", [0, 0, 0], tag="ADS"),
-    ] + race_traffic.traffic(course, level)
+    ] + race_traffic.traffic(course, level, shore)
     return {"name": "Level%02d" % level, "objects": objects}, course, shore
+
+
+def keep_clear(course, shore, spec):
+    """The water the traffic and the water life leave to the race: the ramps with their run-up
+    and landing, the crate rows, and the start with its grid, arch and grandstand."""
+    for f, kind, offset in spec["ramps"]:
+        s = f * course.length
+        x, z = course.side(s + 10, offset)
+        shore.keep_clear(x, z, course.heading(s), RAMPS[kind][2] + 6, 70)
+    for f, offset, count in spec["crates"]:
+        s = f * course.length
+        x, z = course.side(s, offset)
+        shore.keep_clear(x, z, course.heading(s), count * CRATE_GAP + 6, 12)
+    x, z = course.side(-40, -LANE)
+    shore.keep_clear(x, z, course.heading(-40), 2 * LANE + 40, 120)
 
 
 def buoy_template(colour, lit):

@@ -63,12 +63,16 @@ def turned(x, z, yaw):
 class Shore:
     """What the builders make for one level: its scene objects and its solid boxes."""
 
+    CELL = 50.0  # metres: the grid that finds the boxes near a place
+
     def __init__(self, course, level):
         self.course = course
         self.level = level
         self.groups = []   # (group name, objects)
         self.solids = []   # (x, y, z, yaw, sx, sy, sz): boxes about the vertical, world frame
+        self.kept = []     # boxes to keep clear that are not shore: ramps, crates, the stands
         self.trees = set()
+        self._cells = None
 
     def add(self, group, objects):
         if objects:
@@ -76,6 +80,34 @@ class Shore:
 
     def solid(self, x, y, z, yaw, sx, sy, sz):
         self.solids.append((x, y, z, yaw, sx, sy, sz))
+        self._cells = None
+
+    def keep_clear(self, x, z, yaw, sx, sz):
+        """Water that other placements must leave alone, though nothing solid of the shore is
+        there (a ramp, a row of crates, the start's stands)."""
+        self.kept.append((x, 0, z, yaw, sx, 1, sz))
+        self._cells = None
+
+    def free(self, x, z, room):
+        """Nothing of the shore, solid or kept clear, within `room` metres of (x, z): where the
+        traffic and the water life may go."""
+        if self._cells is None:
+            self._cells = {}
+            for box in self.solids + self.kept:
+                r = math.hypot(box[4], box[6]) / 2
+                for i in range(int(math.floor((box[0] - r) / self.CELL)),
+                               int(math.floor((box[0] + r) / self.CELL)) + 1):
+                    for j in range(int(math.floor((box[2] - r) / self.CELL)),
+                                   int(math.floor((box[2] + r) / self.CELL)) + 1):
+                        self._cells.setdefault((i, j), []).append(box)
+        reach = int(math.ceil(room / self.CELL))
+        ci, cj = int(math.floor(x / self.CELL)), int(math.floor(z / self.CELL))
+        for i in range(ci - reach, ci + reach + 1):
+            for j in range(cj - reach, cj + reach + 1):
+                for box in self._cells.get((i, j), ()):
+                    if _box_distance(box, x, z) < room:
+                        return False
+        return True
 
     def room(self, x, z, radius):
         """Open water between something of `radius` at (x, z) and the nearest lane edge."""
@@ -93,6 +125,14 @@ class Shore:
 
     def objects(self):
         return [thing(name, [0, 0, 0], children=kids) for name, kids in self.groups]
+
+
+def _box_distance(box, x, z):
+    """Distance on the water from (x, z) to a box about the vertical (0 inside it)."""
+    bx, _, bz, yaw, sx, _, sz = box
+    u, v = turned(x - bx, z - bz, -yaw)
+    du, dv = max(0.0, abs(u) - sx / 2), max(0.0, abs(v) - sz / 2)
+    return math.hypot(du, dv)
 
 
 def rnd(*keys):
