@@ -451,7 +451,7 @@ def boulder(name, size, material="Rock"):
 
 
 def coral(name, size):
-    kids = [piece("Head", [0, -size * 0.2, 0], "Sphere", [size * 1.4, size, size * 1.2], "Coral")]
+    kids = [piece("Head", [0, -size * 0.05, 0], "Sphere", [size * 1.4, size, size * 1.2], "Coral")]
     for k, (dx, dz) in enumerate(((0.5, 0.3), (-0.4, 0.4), (0.1, -0.5))):
         kids.append(piece("Branch%d" % k, [dx * size, size * 0.15, dz * size], "Cylinder",
                           [size * 0.25, size * 0.9, size * 0.25], "CoralGold" if k % 2 else "Coral",
@@ -470,18 +470,41 @@ def lava_rock(name, size):
             piece("Glow", [0, size * 0.45, 0], "Sphere", [size * 0.5, size * 0.2, size * 0.5], "Lava")]
 
 
+def sea_stack(name, size):
+    """A tall column of rock standing out of the sea, seen from far off."""
+    tall = size * 3
+    return [piece("Column", [0, tall * 0.35, 0], "Sphere", [size * 1.2, tall, size], "Rock"),
+            piece("Foot", [0, 0, 0], "Sphere", [size * 1.8, size * 0.8, size * 1.5], "Rock"),
+            piece("Top", [0, tall * 0.82, 0], "Sphere", [size * 0.8, size * 0.5, size * 0.7],
+                  "Grass")]
+
+
 SCATTERED = {
     # kind: (pieces, solid, size range in metres)
     "rock": (boulder, True, (3, 9)),
-    "coral": (coral, True, (3, 6)),
+    "coral": (coral, True, (4, 8)),
     "iceberg": (iceberg, True, (6, 16)),
     "lava": (lava_rock, True, (3, 8)),
+    "stack": (sea_stack, True, (6, 12)),
 }
 
 
+def cay(shore, name, size):
+    """A small sand cay with a palm or two: the lagoons' and reefs' landmarks near the lane."""
+    kids = [piece("Sand", [0, -size * 0.12, 0], "Sphere", [size * 2.2, size * 0.5, size * 1.8],
+                  "Sand")]
+    for k in range(1 + int(2 * rnd(name, "palms"))):
+        u, v = (rnd(name, "u", k) - 0.5) * size, (rnd(name, "v", k) - 0.5) * size * 0.8
+        kids.append(tree_at(shore, "Palm", "Palm%d" % k, [u, size * 0.08, v],
+                            rnd(name, "y", k) * 360, 0.8 + 0.4 * rnd(name, "s", k),
+                            -10 + 20 * rnd(name, "l", k)))
+    return kids
+
+
 def scatter(shore, name, kind, count, near, far, span=(0.0, 1.0), side=0, tree_size=(0.8, 1.3)):
-    """`count` things of a kind (a scattered rock, coral head, iceberg or a tree) between `near`
-    and `far` metres from the centre line, on either side (or `side`), where they fit."""
+    """`count` things of a kind (a scattered rock, coral head, iceberg, sea stack, sand cay or
+    a tree) between `near` and `far` metres from the centre line, on either side (or `side`),
+    where they fit."""
     course = shore.course
     kids, tries = [], 0
     while len(kids) < count and tries < count * 12:
@@ -500,6 +523,14 @@ def scatter(shore, name, kind, count, near, far, span=(0.0, 1.0), side=0, tree_s
             if kind == "Mangrove":
                 shore.solid(x, 0, z, yaw, 2.5 * size, 6, 2.5 * size)
             kids.append(root)
+            continue
+        if kind == "cay":
+            size = 4 + 3 * rnd(name, "s", tries)
+            if not shore.fits(x, z, size * 1.1, SHORE_MARGIN):
+                continue
+            kids.append(thing("Cay%d" % len(kids), [x, 0, z], rotation=[0, yaw, 0],
+                              children=cay(shore, "%s%d" % (name, len(kids)), size)))
+            shore.solid(x, 0, z, yaw, size * 1.6, 6, size * 1.3)
             continue
         make, solid, (lo, hi) = SCATTERED[kind]
         size = lo + (hi - lo) * rnd(name, "s", tries)
