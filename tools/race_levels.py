@@ -445,6 +445,7 @@ def crate_template():
 # Metres over the water where the shore's solid boxes begin: a hull (up to about 0.9 m)
 # still meets their sides, the wheels' rays (from about 0.45 m down) pass under.
 SOLID_FLOOR = 0.62
+SOLID_TILE = 150.0  # metres: the shore's collision is one mesh per tile of the water this wide
 
 
 def box_corners(x, y, z, yaw, sx, sy, sz):
@@ -471,16 +472,23 @@ def lifted(box):
 
 
 def solid_ground(solids):
-    """The shore's solid boxes as one static collision mesh. The racers' rays test it as one
-    object, through its own bounding-volume tree; lifted, its bounds start above the wheels'
-    short rays, which meet only the water and the ramps."""
-    vertices, triangles = [], []
+    """The shore's solid boxes as static collision meshes, one per tile of the water: a few
+    objects for the racers' rays to test, each through its own bounding-volume tree, and only
+    the bodies near a tile meet it. Lifted, their bounds start above the wheels' short rays,
+    which meet only the water and the ramps."""
+    tiles = {}
     for b in map(lifted, solids):
-        base = len(vertices)
-        vertices += [vec(*p) for p in box_corners(*b)]
-        triangles += [base + t for t in BOX_TRIANGLES]
-    components = [{"type": "MeshCollider", "vertices": vertices, "triangles": triangles}]
-    return thing("Solid", [0, 0, 0], components if triangles else None)
+        tiles.setdefault((math.floor(b[0] / SOLID_TILE), math.floor(b[2] / SOLID_TILE)), []).append(b)
+    kids = []
+    for (i, j), boxes in sorted(tiles.items()):
+        vertices, triangles = [], []
+        for b in boxes:
+            base = len(vertices)
+            vertices += [vec(*p) for p in box_corners(*b)]
+            triangles += [base + t for t in BOX_TRIANGLES]
+        kids.append(thing("Tile%d_%d" % (i, j), [0, 0, 0], [
+            {"type": "MeshCollider", "vertices": vertices, "triangles": triangles}]))
+    return thing("Solid", [0, 0, 0], children=kids)
 
 
 def grandstand(course):
