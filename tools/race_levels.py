@@ -7,10 +7,14 @@ named place with its own sky, water and shore (race_shore.py builds the shore fr
 the course's feature list). Every scene carries the whole race on the shared
 template: managers, route, grid, checkpoints, finish line, brake zones before the
 sharp bends and nitro triggers on the straights for the computer drivers, jump
-ramps with their air-time triggers, floating crates, lane buoys, the shore, cameras
-and the HUD with its screens. The generator checks what the drivers need of a
-course: a straight start, no bend they cannot take, the lane's legs apart, ramps on
-straights, and nothing solid within reach of the lane.
+ramps ("inAir", "inAirShort", "RightinAir", "LeftinAir" triggers over a deck the
+craft ride up), floating crates tagged "crate", lane buoys, the shore with its
+collision meshes, the traffic (race_traffic.py) and the water life
+(race_scenery.py) placed clear of the shore, cameras and the HUD with its screens.
+The generator checks what the drivers need of a course: a straight start, no bend
+tighter than they can take (TIGHTEST), two legs of the loop no closer than LEG_GAP,
+ramps on straights with their high side outward, and nothing solid within
+6 m of the lane's edge (race_shore.SHORE_MARGIN).
 
 The player's craft live in resources/PlayerVehicles (the garage's names), the
 computer racers in resources/Opponents/Race*; both keep the kit's physics
