@@ -241,7 +241,7 @@ void OpenAlBackend::Play(VoiceId id, const AudioClip& clip, const VoiceSettings&
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
     const VoiceSettings s = FiniteSettings(given, kSilentVoice);
     UseBuffer(v, s.spatial.blend > 0);
-    Apply(v, s);
+    Apply(v, s, true);
     PlayOrHold(v);
 }
 
@@ -250,8 +250,7 @@ void OpenAlBackend::Update(VoiceId id, const VoiceSettings& given) {
     if (it == voices_.end()) return;
     MakeCurrent();
     Voice& v = it->second;
-    Apply(v, FiniteSettings(given, v.settings));
-    PlayOrHold(v);
+    if (Apply(v, FiniteSettings(given, v.settings), false)) PlayOrHold(v);
 }
 
 void OpenAlBackend::Stop(VoiceId id) {
@@ -310,16 +309,28 @@ void OpenAlBackend::UseBuffer(Voice& v, bool placed) {
     if (offset > 0) alSourcei(v.source, AL_SAMPLE_OFFSET, offset);
 }
 
-void OpenAlBackend::Apply(Voice& v, const VoiceSettings& s) {
+bool OpenAlBackend::Apply(Voice& v, const VoiceSettings& s, bool fresh) {
+    // Placed voices change every frame, and each OpenAL call hands its mixer a new copy
+    // of the source's properties: only what changed is sent.
     const bool placed = s.spatial.blend > 0;
-    if (placed != v.placed) UseBuffer(v, placed);
-    alSourcef(v.source, AL_GAIN, Mathf::Clamp01(s.volume));
+    if (placed != v.placed) {
+        UseBuffer(v, placed);
+        fresh = true;
+    }
+    const VoiceSettings& was = v.settings;
+    const float gain = Mathf::Clamp01(s.volume);
+    if (fresh || gain != Mathf::Clamp01(was.volume)) alSourcef(v.source, AL_GAIN, gain);
     // OpenAL takes no negative pitch; the audio system times a backwards clip as a forward one.
-    alSourcef(v.source, AL_PITCH, std::fabs(s.pitch));
-    alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
-    const Vector3 at = placed ? s.direction : Vector3::zero();
-    alSource3f(v.source, AL_POSITION, at.x, at.y, -at.z);  // OpenAL looks down -z
+    const float pitch = std::fabs(s.pitch);
+    if (fresh || pitch != std::fabs(was.pitch)) alSourcef(v.source, AL_PITCH, pitch);
+    if (fresh || s.loop != was.loop) alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    if (fresh || (placed && s.direction != was.direction)) {
+        const Vector3 at = placed ? s.direction : Vector3::zero();
+        alSource3f(v.source, AL_POSITION, at.x, at.y, -at.z);  // OpenAL looks down -z
+    }
+    const bool holdingChanged = fresh || s.ignoresPause != was.ignoresPause;
     v.settings = s;
+    return holdingChanged;
 }
 
 bool OpenAlBackend::Held(const Voice& v) const {

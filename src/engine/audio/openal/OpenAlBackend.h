@@ -72,7 +72,9 @@ class OpenAlBackend : public AudioBackend {
     const Sound* Decode(const AudioClip& clip);
     /// Gives the source the clip's mono or stereo copy, keeping its place in the clip.
     void UseBuffer(Voice& v, bool placed);
-    void Apply(Voice& v, const VoiceSettings& s);
+    /// Sends the settings (all of them when `fresh`, else what changed); true when the
+    /// voice may have to start or hold anew.
+    bool Apply(Voice& v, const VoiceSettings& s, bool fresh);
     /// Plays or holds the source as the voice's pause and the global one say.
     void PlayOrHold(const Voice& v) const;
     bool Held(const Voice& v) const;
