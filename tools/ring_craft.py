@@ -7,36 +7,59 @@ from race_craft import CRAFT, OPPONENTS, craft_body, kit_wheel
 # The menu's craft in its order: the stored "selectcar" indexes this list.
 RING_CRAFT = ["Speeder", "Racer", "Rocket"]
 
+# The craft's origin rides this far above its kit build: the ring race puts a craft whose
+# origin is below the water back on its route, so the origin must stay above it afloat.
+RIDE = 0.5
+
 # How close a craft must come to a route point for it to count as reached: the lane's
 # half width, so every line through the lane reaches every point.
 ROUTE_REACH = 14.0
 
 
-def position_label(height):
-    """The small place label over a craft ("2nd"), hidden until the race shows it."""
-    return thing("PosCanvas", [0, height, 0], active=False, children=[
-        thing("Label", [0, 0, 0], [
-            {"type": "TextMesh", "text": "", "characterSize": 0.5, "fontSize": 48,
-             "anchor": "MiddleCenter", "color": [1, 0.85, 0.2, 1]}])])
+# The place labels: the engine draws text on screen canvases only, so each craft's label
+# is a row of a standings list at the top left of the screen, under the score, instead of
+# a plate over the craft. The player's row is the first; a level puts each opponent's
+# row in its own slot.
+ROW_TOP = -170
+ROW_STEP = 38
+
+
+def row_position(slot):
+    return [20, ROW_TOP - ROW_STEP * slot]
+
+
+def position_label(root, caption, slot, highlight):
+    """The craft's place label ("2nd") in its standings row, hidden until the race shows it."""
+    row = ui("Row", rect(row_position(slot), (230, 34), "tl", (0, 1)),
+             [image(HIGHLIGHT if highlight else SHADE)], [
+        label("Name", caption, (12, 0), (150, 34), 22, INK, "MiddleLeft", bold=highlight,
+              anchor="l"),
+        label("Label", "", (-10, 0), (70, 34), 24, GOLD, "MiddleRight", bold=True, anchor="r")])
+    for kid, pivot in zip(row["children"], ([0, 0.5], [1, 0.5])):
+        kid["rect"]["pivot"] = pivot
+    return ui("PosCanvas", {}, [{"type": "Canvas", "sortingOrder": 2}], [row], active=False)
+
+
+HIGHLIGHT = [0.1, 0.45, 0.5, 0.8]
 
 
 def positioning(root):
     if not have("CarPositioning"):
         return []
-    return [comp("CarPositioning", postionText=root + "/PosCanvas/Label",
+    return [comp("CarPositioning", postionText=root + "/PosCanvas/Row/Label",
                  PosCanvas=root + "/PosCanvas")]
 
 
 def hull(tag):
     # One collider only: a trigger that counts what enters it (the finish line) sees the
     # craft once.
-    return {"name": "Hull", "tag": tag, "position": [0, 0.6, 0],
+    return {"name": "Hull", "tag": tag, "position": [0, r3(0.6 - RIDE), 0],
             "components": [{"type": "BoxCollider", "size": [1.6, 0.7, 3.6]}]}
 
 
 def wheels(family, grip):
     rear = r3(grip * 1.2)
-    return {"name": "Wheels", "children": [
+    return {"name": "Wheels", "position": [0, -RIDE, 0], "children": [
         kit_wheel("FL", -0.7, 1.3, grip), kit_wheel("FR", 0.7, 1.3, grip),
         kit_wheel("RL", -0.7, -1.3, rear), kit_wheel("RR", 0.7, -1.3, rear)]}
 
@@ -54,7 +77,13 @@ def vehicle(root, c, **extra):
 
 def body_of(c):
     return {"type": "Rigidbody", "mass": c["mass"], "drag": 0.05, "angularDrag": 0.5,
-            "centerOfMass": [0, -0.2, c["comZ"]]}
+            "centerOfMass": [0, r3(-0.2 - RIDE), c["comZ"]]}
+
+
+def body(family, paint):
+    b = craft_body(family, paint)
+    b["position"] = [0, -RIDE, 0]
+    return b
 
 
 def side_camera():
@@ -71,8 +100,8 @@ def player_ring_template(family):
         comps.append(comp("checkpointa", DstanceFromPoint=ROUTE_REACH))
     comps += positioning(family)
     return {"name": family, "tag": "Player", "components": comps, "children": [
-        hull("Player"), wheels(family, c["grip"]), craft_body(family, c["paint"]),
-        side_camera(), position_label(2.9)]}
+        hull("Player"), wheels(family, c["grip"]), body(family, c["paint"]),
+        side_camera(), position_label(family, "YOU", 0, True)]}
 
 
 def opponent_ring_template(name, family, paint):
@@ -85,12 +114,12 @@ def opponent_ring_template(name, family, paint):
     if have("AIcheckpoint"):
         comps.append(comp("AIcheckpoint", DstanceFromPoint=ROUTE_REACH))
     comps += positioning(name)
-    kids = [hull("aiship"), wheels(family, c["grip"]), craft_body(family, paint),
-            position_label(3.1)]
+    kids = [hull("aiship"), wheels(family, c["grip"]), body(family, paint),
+            position_label(name, name.upper(), 1, False)]
     if have("AIcheckpoint"):
         # What the player's craft touches to be sent back: a little wider than the hull,
         # on a layer that meets craft only (rings, gates and the finish never see it).
-        kids.append({"name": "Bumper", "layer": "CraftSensor", "position": [0, 0.6, 0],
+        kids.append({"name": "Bumper", "layer": "CraftSensor", "position": [0, r3(0.6 - RIDE), 0],
                      "components": [trigger_box([2.6, 1.2, 4.6])]})
     return {"name": name, "tag": "aiship", "components": comps, "children": kids}
 

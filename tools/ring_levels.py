@@ -17,10 +17,10 @@ import math
 
 import generated
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
-from race_craft import CRAFT, OPPONENTS
+from race_craft import OPPONENTS
 from race_levels import gate, island
 from ring_course import Path
-from ring_craft import RING_CRAFT, opponent_ring_template, player_ring_template
+from ring_craft import RING_CRAFT, opponent_ring_template, player_ring_template, row_position
 from ring_hud import HUD, CONTROLS, MANAGER, CAMERAS, hud_canvas, intro_shown, ring_pictures
 from ring_scenery import environment, scenery
 
@@ -32,7 +32,7 @@ RING_SIZE = 10.0     # outer diameter of a ring
 ROUTE_SPACING = 40.0
 GATE_SPACING = 150.0
 LINE_SPACING = 25.0  # between the points of an opponent's line
-MIN_RADIUS = 45.0    # no bend of a course is tighter
+MIN_RADIUS = 80.0    # no bend of a course is tighter: the heaviest craft makes it at speed
 
 # The two level lists: the menu's order and progress key of each.
 LISTS = {"A": "levelslockAA", "B": "levelslockBB"}
@@ -41,52 +41,53 @@ LEVELS = [
     {"list": "A", "number": 1, "title": "Coral Bay", "subtitle": "An easy start across the bay",
      "ctrl": [(0, 0), (0, 200), (60, 380), (200, 480), (380, 500), (520, 600), (560, 800),
               (500, 950)],
-     "rings": 6, "opponents": ["Marlin", "Swordfish"], "pace": 0.7, "light": "Morning",
+     "rings": 6, "opponents": ["Marlin", "Swordfish"], "speeds": [70, 76], "light": "Morning",
      "warning": True},
     {"list": "A", "number": 2, "title": "Palm Reach", "subtitle": "A long sweep round the palms",
      "ctrl": [(0, 0), (0, 220), (-60, 420), (-220, 560), (-430, 580), (-610, 480), (-680, 300),
               (-640, 120)],
-     "rings": 7, "opponents": ["Marlin", "Barracuda"], "pace": 0.74, "light": "Noon",
+     "rings": 7, "opponents": ["Marlin", "Barracuda"], "speeds": [74, 82], "light": "Noon",
      "warning": False},
     {"list": "A", "number": 3, "title": "Sandbar Slalom", "subtitle": "Left, right, left: keep the line",
-     "ctrl": [(0, 0), (0, 160), (45, 320), (-45, 480), (45, 640), (-45, 800), (45, 960), (0, 1120),
-              (0, 1260)],
-     "rings": 9, "opponents": ["Stingray", "Swordfish", "Marlin"], "pace": 0.78, "light": "Noon",
+     "ctrl": [(0, 0), (0, 160), (35, 340), (-35, 520), (35, 700), (-35, 880), (35, 1060), (0, 1240),
+              (0, 1380)],
+     "rings": 9, "opponents": ["Stingray", "Swordfish", "Marlin"], "speeds": [78, 84, 80], "light": "Noon",
      "warning": True},
     {"list": "A", "number": 4, "title": "Atoll Loop", "subtitle": "Round the atoll and home",
      "ctrl": [(0, 0), (0, 250), (80, 420), (250, 500), (450, 470), (580, 330), (600, 130),
               (520, -40), (360, -120), (180, -100)],
-     "rings": 9, "opponents": ["Barracuda", "Swordfish", "Stingray"], "pace": 0.82,
+     "rings": 9, "opponents": ["Barracuda", "Swordfish", "Stingray"], "speeds": [90, 84, 80],
      "light": "Golden", "warning": False},
     {"list": "A", "number": 5, "title": "Lagoon Grand Prix", "subtitle": "The hairpin decides it",
-     "ctrl": [(0, 0), (0, 300), (-50, 500), (-200, 600), (-380, 560), (-440, 420), (-360, 300),
-              (-220, 260), (-150, 120), (-200, -60), (-350, -150), (-520, -120)],
-     "rings": 11, "opponents": ["Tarpon", "Swordfish", "Barracuda"], "pace": 0.86,
+     "ctrl": [(0, 0), (0, 300), (-50, 500), (-200, 600), (-380, 560), (-450, 410), (-380, 280),
+              (-250, 200), (-190, 60), (-230, -90), (-370, -170), (-540, -150)],
+     "rings": 11, "opponents": ["Tarpon", "Swordfish", "Barracuda"], "speeds": [96, 88, 92],
      "light": "Sunset", "warning": True},
     {"list": "B", "number": 1, "title": "Harbour Mouth", "subtitle": "Out past the breakwater",
-     "ctrl": [(0, 0), (0, 180), (40, 340), (150, 460), (150, 620), (60, 760), (80, 920),
+     "ctrl": [(0, 0), (0, 180), (40, 340), (140, 460), (150, 620), (70, 760), (80, 920),
               (200, 1040)],
-     "rings": 7, "opponents": ["Stingray", "Marlin"], "pace": 0.74, "light": "Overcast",
+     "rings": 7, "opponents": ["Stingray", "Marlin"], "speeds": [76, 72], "light": "Overcast",
      "warning": True},
     {"list": "B", "number": 2, "title": "Cliff Coast", "subtitle": "Hug the cliffs to the point",
      "ctrl": [(0, 0), (0, 200), (-40, 380), (-10, 560), (80, 720), (60, 900), (-40, 1060),
               (-40, 1260), (40, 1420)],
-     "rings": 8, "opponents": ["Swordfish", "Barracuda", "Stingray"], "pace": 0.78,
+     "rings": 8, "opponents": ["Swordfish", "Barracuda", "Stingray"], "speeds": [84, 90, 80],
      "light": "Harbour", "warning": False},
     {"list": "B", "number": 3, "title": "Twin Isles", "subtitle": "Through the channel and back",
-     "ctrl": [(0, 0), (0, 200), (100, 360), (260, 420), (420, 380), (560, 460), (620, 640),
-              (560, 820), (420, 900), (300, 1020), (300, 1200)],
-     "rings": 9, "opponents": ["Tarpon", "Marlin", "Swordfish"], "pace": 0.82,
+     "ctrl": [(0, 0), (0, 200), (100, 360), (260, 420), (420, 390), (560, 470), (620, 640),
+              (560, 820), (420, 900), (310, 1020), (300, 1200)],
+     "rings": 9, "opponents": ["Tarpon", "Marlin", "Swordfish"], "speeds": [94, 86, 90],
      "light": "Harbour", "warning": True},
     {"list": "B", "number": 4, "title": "Lighthouse Spiral", "subtitle": "Circle the rock, tighter each turn",
      "ctrl": [(0, 0), (0, 250), (100, 450), (300, 520), (500, 430), (560, 230), (470, 60),
-              (300, 20), (180, 120), (200, 290), (330, 350), (440, 260)],
-     "rings": 10, "opponents": ["Barracuda", "Tarpon", "Stingray"], "pace": 0.86,
+              (300, 20), (170, 110), (180, 280), (310, 370), (460, 330)],
+     "rings": 10, "opponents": ["Barracuda", "Tarpon", "Stingray"], "speeds": [98, 94, 90],
      "light": "Dusk", "warning": False, "lighthouse": (340, 215)},
     {"list": "B", "number": 5, "title": "Fjord Run", "subtitle": "The long run to the falls",
      "ctrl": [(0, 0), (0, 250), (60, 450), (20, 650), (-80, 820), (-60, 1020), (40, 1200),
               (40, 1420), (-40, 1600), (-160, 1720), (-320, 1760)],
-     "rings": 12, "opponents": ["Tarpon", "Barracuda", "Swordfish", "Stingray"], "pace": 0.9,
+     "rings": 12, "opponents": ["Tarpon", "Barracuda", "Swordfish", "Stingray"],
+     "speeds": [100, 98, 96, 92],
      "light": "Dusk", "warning": True},
 ]
 
@@ -100,8 +101,8 @@ def theme(level):
 
 
 def race_seconds(path):
-    """The level's clock: time for the course at a brisk pace, rounded up to 10 s."""
-    return int(math.ceil(path.length / 22.0 * 1.2 / 10.0) * 10)
+    """The level's clock: the course at 65 km/h, rounded up to 10 s, and 10 s more."""
+    return int(math.ceil(path.length / 18.0 / 10.0) * 10) + 10
 
 
 # ---- the course ------------------------------------------------------------------------------
@@ -158,11 +159,15 @@ def opponent_rings(level, path):
 
 
 def route_spots(level, path):
-    """Every ROUTE_SPACING metres, and at each ring, up to the finish."""
-    spots = set(round(s, 1) for s in ring_spots(level, path))
+    """Every ROUTE_SPACING metres, at each ring and twice on its way in (a craft that
+    follows the route meets each ring square on), up to the finish and one beyond it, so
+    that following the route crosses the line."""
+    spots = set()
+    for s in ring_spots(level, path):
+        spots |= {round(s - 24, 1), round(s - 12, 1), round(s, 1)}
     count = int(path.length // ROUTE_SPACING)
     spots |= {round(k * ROUTE_SPACING, 1) for k in range(1, count + 1)}
-    spots.add(round(path.length, 1))
+    spots |= {round(path.length, 1), round(path.length + 40, 1)}
     ordered = sorted(spots)
     # Points closer than a few metres add nothing.
     kept = []
@@ -241,11 +246,13 @@ def opponents(level, path):
         family = next(f for n, f, _ in OPPONENTS if n == name)
         count = int(path.length // LINE_SPACING) + 1
         line = ["OpponentLines/%s/L%03d" % (name, i) for i in range(count)]
-        speed = round(CRAFT[family]["maxSpeed"] * level["pace"])
+        speed = level["speeds"][k]
         kids.append({"template": "templates/rings/" + name, "name": name,
                      "position": vec(x, 0.3, z), "rotation": vec(0, path.heading(0), 0),
                      "overrides": {":WaypointDriver.waypoints": line,
-                                   ":VehicleController.maxSpeed": speed}})
+                                   ":VehicleController.maxSpeed": speed,
+                                   "PosCanvas/Row:RectTransform.anchoredPosition":
+                                       row_position(k + 1)}})
     return thing("Opponents", [0, 0, 0], children=kids)
 
 
