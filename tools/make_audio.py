@@ -145,6 +145,19 @@ def air_whoosh(rng):
     return normalise([b * math.sin(math.pi * i / n) ** 2 for i, b in enumerate(band)], 0.7)
 
 
+def air_swoop(rng):
+    # The other air sound: a falling whistle over a soft rush, like wind past the rider.
+    n = int(0.9 * RATE)
+    rush = lowpass(noise(0.9, rng), 900)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / n
+        phase += TAU * (1500 - 900 * t) / RATE
+        swell = math.sin(math.pi * t) ** 1.5
+        out.append((0.35 * math.sin(phase) + rush[i]) * swell)
+    return normalise(out, 0.7)
+
+
 def music_loop(rng):
     # Four bars at 120 beats a minute, C - G - Am - F, written into a circular
     # buffer so that notes ringing past the end sound again at the start.
@@ -190,6 +203,7 @@ CLIPS = {
     "splash": splash,
     "checkpoint": checkpoint,
     "air_whoosh": air_whoosh,
+    "air_swoop": air_swoop,
     "music_loop": music_loop,
 }
 

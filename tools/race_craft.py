@@ -1,6 +1,8 @@
 """The racers' templates of the circuit race: the player's craft and the computer racers,
 the markers and name plates over them. Not a generator itself; race_levels.py writes them."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from race_stunts import with_stunts
+from race_traffic import opponent_dressing, opponent_splash
 
 # needs no change), and the first garage paint of each.
 CRAFT = {
@@ -93,6 +95,10 @@ def kit_wheel(name, x, z, grip):
 
 
 def player_template(family):
+    return with_stunts(player_craft(family), family)
+
+
+def player_craft(family):
     c = CRAFT[family]
     wheels = "%s/Wheels/" % family
     # Rear tyres hold a fifth more than the front ones: a hard turn slides a
@@ -136,10 +142,13 @@ def stern_display(family):
 
 
 def opponent_template(name, family, paint):
-    # The kit's computer craft of that family, with a racer's parts and a paint.
+    # The kit's computer craft of that family, with a racer's parts, a paint and the
+    # opponents' dressing (air time, a paint drawn for the hull pieces, the splash).
+    body = craft_body(family, paint)
+    hull = [k["name"] for k in body["children"] if k["name"] in ("Hull", "Fin", "PontoonL", "PontoonR")]
     return {"template": "resources/Opponents/Opponent" + family, "name": name,
-            "components": race_components(family, False),
-            "children": [craft_body(family, paint)]}
+            "components": race_components(family, False) + opponent_dressing(name, paint, hull),
+            "children": [body] + opponent_splash()}
 
 
 def pointer_template(name, material, scale, height):

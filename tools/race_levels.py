@@ -23,6 +23,8 @@ import generated
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
+from race_stunts import stunt_files
+import race_traffic
 
 
 # Control points of the course centre line (x, z) in metres, clockwise from
@@ -553,7 +555,7 @@ def level_scene(level):
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
         thing("AdsCaller", [0, 0, 0], tag="ADS"),
-    ]
+    ] + race_traffic.traffic(course, level)
     return {"name": "Level%02d" % level, "objects": objects}
 
 
@@ -607,6 +609,8 @@ def make():
     for name, (about, values) in NEW_MATERIALS.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     files.update(pictures())
+    files.update(stunt_files())
+    files.update(race_traffic.templates())
     return files
 
 

@@ -11,7 +11,10 @@ import zlib
 # written only once it is here; add a name when its component lands.
 AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
-    "RacerPointer",
+    "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
+    "DetectingCollisionWithGround", "jumpcontrol",
+    "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
+    "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
 }
 
 

@@ -1,14 +1,20 @@
 #include "game/GameModule.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/craft/StuntTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
+#include "game/state/StateTypes.h"
+#include "game/traffic/TrafficTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
+    RegisterStateTypes();
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterStuntTypes();
+    RegisterTrafficTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);

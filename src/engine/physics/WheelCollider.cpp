@@ -29,6 +29,17 @@ void WheelFrictionCurve::Describe(TypeBuilder<WheelFrictionCurve>& c) {
         .FIELD(stiffness);
 }
 
+void WheelHit::Describe(TypeBuilder<WheelHit>& c) {
+    c.FIELD(collider)
+        .FIELD(point)
+        .FIELD(normal)
+        .FIELD(forwardDir)
+        .FIELD(sidewaysDir)
+        .FIELD(force)
+        .FIELD(forwardSlip)
+        .FIELD(sidewaysSlip);
+}
+
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!isGrounded || !hit_.collider) return false;
     hit = hit_;

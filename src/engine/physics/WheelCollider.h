@@ -37,6 +37,7 @@ struct WheelHit {
     float force = 0;  // suspension force, newtons
     float forwardSlip = 0;
     float sidewaysSlip = 0;
+    static void Describe(TypeBuilder<WheelHit>& c);
 };
 
 /// A suspended ray wheel of the body above it: it casts down along its

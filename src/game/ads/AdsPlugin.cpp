@@ -41,6 +41,12 @@ void AdsPlugin::showInterstitialPreLoadAd(std::string adUnit) {
     if (ad.IsLoaded()) ad.Show();
 }
 
+void AdsPlugin::initiliazePlugin(bool consent) {
+    Note("initiliazePlugin", consent ? "true" : "false");
+    initialised_ = true;
+    personalisedAds_ = consent;
+}
+
 std::vector<adsdk::AdCall> AdsPlugin::Record(engine::Engine& engine) {
     std::vector<adsdk::AdCall> out;
     if (auto* network = adsdk::AdNetwork::Find(engine))
@@ -55,7 +61,11 @@ void AdsPlugin::ClearRecord(engine::Engine& engine) {
 }
 
 void AdsPlugin::Describe(engine::TypeBuilder<AdsPlugin>& c) {
-    c.METHOD(requestInterstitialPreLoadAd).METHOD(showInterstitialPreLoadAd);
+    c.METHOD(requestInterstitialPreLoadAd)
+        .METHOD(showInterstitialPreLoadAd)
+        .METHOD(initiliazePlugin)
+        .field("initialised", &AdsPlugin::initialised_)
+        .field("personalisedAds", &AdsPlugin::personalisedAds_);
 }
 
 }  // namespace game

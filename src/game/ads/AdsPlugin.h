@@ -26,6 +26,12 @@ class AdsPlugin : public engine::Component {
     void requestInterstitialPreLoadAd(std::string adUnit);
     /// Shows the unit's full-screen ad if one has finished loading.
     void showInterstitialPreLoadAd(std::string adUnit);
+    /// Starts the ad service with the player's answer on personalised ads. Later calls
+    /// replace the answer; the house-ad network serves the same ads either way.
+    void initiliazePlugin(bool consent);
+    bool initialised() const { return initialised_; }
+    /// The answer the service was last started with.
+    bool personalisedAds() const { return personalisedAds_; }
 
     /// The wrapper's record: its own calls and the SDK's rewarded-video calls, in order.
     static std::vector<adsdk::AdCall> Record(engine::Engine& engine);
@@ -40,6 +46,8 @@ class AdsPlugin : public engine::Component {
     adsdk::InterstitialAd& AdFor(const std::string& adUnit);
 
     std::map<std::string, engine::Ptr<adsdk::InterstitialAd>> interstitials_;
+    bool initialised_ = false;
+    bool personalisedAds_ = false;
 };
 
 }  // namespace game
