@@ -15,6 +15,10 @@ AVAILABLE = {
     "DetectingCollisionWithGround", "jumpcontrol",
     "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
     "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
+    # ring races
+    "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
+    "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
+    "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
 }
 
 

@@ -4,6 +4,7 @@
 #include "game/craft/StuntTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
+#include "game/ringrace/RingRaceTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/traffic/TrafficTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterRingRaceTypes();
     RegisterStuntTypes();
     RegisterTrafficTypes();
 }
