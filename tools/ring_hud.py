@@ -43,6 +43,7 @@ def bound(calls_if_registered, type_name):
 
 def round_button(name, caption, pos, size, color, anchor="br", font=26, comps=None,
                  active=True):
+    """A round button; the drive buttons start hidden and show when the intro ends."""
     c = [image(color, "button", raycast=True)] + (comps or [])
     kids = [label("Label", caption, size=(size, size), font=font, bold=True)]
     return ui(name, rect(pos, (size, size), anchor), c, kids, active)
@@ -103,13 +104,16 @@ GEARS = [("Forward", "F", "Accelerator", -330), ("Neutral", "N", "Brake", -270),
 
 
 def controller_buttons():
-    """The kit's drive buttons, the gear selector with its three indicators, the camera button."""
+    """The kit's drive buttons, the gear selector with its three indicators, the camera button.
+    The drive buttons and the selector are hidden until the intro ends, like the rest."""
     gas = round_button("Gas", "GAS", (-130, 135), 200, GREEN, font=34,
-                       comps=[{"type": "TouchButton", "role": "Gas"}, {"type": "Button"}])
+                       comps=[{"type": "TouchButton", "role": "Gas"}, {"type": "Button"}],
+                       active=False)
     brake = round_button("Brake", "BRAKE", (-320, 100), 150, RED,
-                         comps=[{"type": "TouchButton", "role": "Brake"}, {"type": "Button"}])
+                         comps=[{"type": "TouchButton", "role": "Brake"}, {"type": "Button"}],
+                         active=False)
     handbrake = round_button("Handbrake", "HANDBRAKE", (-315, 250), 104, GREY, font=16,
-                             comps=[{"type": "TouchButton", "role": "Handbrake"}])
+                             comps=[{"type": "TouchButton", "role": "Handbrake"}], active=False)
     # The lit ring behind the latched gear's button: drawn first, the buttons over it.
     indicators = [ui(name + "Image", rect((x, 372), (66, 66), "br"),
                      [image([1, 0.8, 0.2, 0.9], "round")])
@@ -121,8 +125,9 @@ def controller_buttons():
     camera = round_button("Change Camera Button", "CAM", (-56, -140), 76, GREY, anchor="tr",
                           font=22, comps=[{"type": "Button", "onClick": bound(
                               [camera_call("CameraChange_Click")], "CameraController")}])
+    selector = ui("GearSelector", full(), None, gears, active=False)
     return ui("Controller Buttons", full(), None,
-              [gas, brake, handbrake] + indicators + gears + [camera])
+              [gas, brake, handbrake] + indicators + [selector, camera])
 
 
 def pause_button():
@@ -144,7 +149,8 @@ def start_number():
         comps.append(comp("RaceStartNumber", NumerImg1=ring_picture("Number1"),
                           NumerImg2=ring_picture("Number2"), NumerImg3=ring_picture("Number3"),
                           GoImg=ring_picture("Go"), ThisImage=HUD + "/StartNumber"))
-    return ui("StartNumber", rect((0, 40), (300, 300)), comps)
+    # Above the craft the race camera follows.
+    return ui("StartNumber", rect((0, 150), (220, 220)), comps)
 
 
 def ring_warning(shown):
@@ -231,9 +237,11 @@ def hud_canvas(level):
 
 
 def intro_shown():
-    """What the manager shows when the intro ends (its designer list): the race read-outs."""
-    return [HUD + "/" + n for n in ("points", "hits slider", "ClockBox", "TextTimer",
-                                    "PauseButton")]
+    """What the manager shows when the intro ends (its designer list): the race read-outs and
+    the drive buttons."""
+    return ([HUD + "/" + n for n in ("points", "hits slider", "ClockBox", "TextTimer",
+                                     "PauseButton")]
+            + [CONTROLS + "/" + n for n in ("Gas", "Brake", "Handbrake", "GearSelector")])
 
 
 # ---- pictures: the start numbers and the ring icon --------------------------------------------

@@ -206,7 +206,8 @@ def finish_arch(path):
 
 
 def start_gate(path):
-    return across(path, 10, "StartGate", 0,
+    # Far enough ahead that the race camera behind the start sees it whole.
+    return across(path, 45, "StartGate", 0,
                   children=gate("Gate", 2 * LANE + 8, 9, "Chrome", "Teal", "RING RACE"))
 
 
@@ -288,14 +289,14 @@ def look_from(eye, at):
 
 
 def intro_camera(level, path):
-    """The fly-by: over the start, then the middle of the course, then behind the grid."""
-    first = ring_spots(level, path)[0]
+    """The fly-by: the grid from ahead, then high over the middle of the course, then from
+    behind the grid towards the first ring."""
     views = []
-    sx, sz = path.side(-30, 60)
-    views.append(((sx, 40, sz), _lift(path.at(first))))
-    mid = path.length * 0.55
-    mx, mz = path.side(mid, -120)
-    views.append(((mx, 70, mz), _lift(path.at(mid))))
+    sx, sz = path.side(40, 24)
+    views.append(((sx, 8, sz), _lift(path.at(-4))))
+    mid = path.length * 0.5
+    mx, mz = path.side(mid, -70)
+    views.append(((mx, 32, mz), _lift(path.at(mid + 160))))
     bx, bz = path.at(-28)
     views.append(((bx, 7, bz), _lift(path.at(60))))
     spots = [thing("POS%d" % (k + 1), vec(*eye), rotation=look_from(eye, (at[0], 3, at[2])))
