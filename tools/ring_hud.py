@@ -160,7 +160,8 @@ def ring_warning(shown):
 
 
 def loading_panel(title, subtitle):
-    return panel("LoadingPanel", full(), NIGHT, [
+    # It takes the pointer: nothing under the loading screen can be pressed.
+    return ui("LoadingPanel", full(), [image(NIGHT, raycast=True)], [
         label("Mode", "RING RACE", (0, 150), (800, 70), 40, PALE, bold=True),
         label("Title", title, (0, 60), (1000, 110), 92, GOLD, bold=True),
         label("Subtitle", subtitle, (0, -30), (1000, 50), 32, INK),
@@ -171,15 +172,20 @@ def loading_panel(title, subtitle):
 # ---- the screens -------------------------------------------------------------------------------
 
 
+# The screens' boxes sit a little low, leaving room above them for the finish message.
+BOX_Y = -40
+
+
 def screen(name, title, color, size, buttons, extra=()):
     """A dimmed screen with a box; its buttons sit directly under it, where the manager
     looks for them."""
-    kids = [panel("Box", rect((0, -10), size), DEEP),
-            label("Title", title, (0, size[1] / 2 - 60), (size[0] - 40, 80), 60, color,
+    kids = [panel("Box", rect((0, BOX_Y), size), DEEP),
+            label("Title", title, (0, BOX_Y + size[1] / 2 - 60), (size[0] - 40, 80), 60, color,
                   bold=True)]
     kids += list(extra)
     kids += buttons
-    return panel(name, full(), [0, 0, 0, 0.6], kids, active=False)
+    # The dim takes the pointer: the race's buttons under a screen cannot be pressed.
+    return ui(name, full(), [image([0, 0, 0, 0.6], raycast=True)], kids, active=False)
 
 
 def screen_button(name, caption, x, y, color, width=230):
@@ -188,27 +194,27 @@ def screen_button(name, caption, x, y, color, width=230):
 
 def pause_panel():
     return screen("PausePanel", "PAUSED", GOLD, (520, 460), [
-        screen_button("RESUME", "RESUME", 0, 50, GREEN, 340),
-        screen_button("RESTART", "RESTART", 0, -50, TEAL, 340),
-        screen_button("MENU", "MENU", 0, -150, GREY, 340)])
+        screen_button("RESUME", "RESUME", 0, 20, GREEN, 340),
+        screen_button("RESTART", "RESTART", 0, -80, TEAL, 340),
+        screen_button("MENU", "MENU", 0, -180, GREY, 340)])
 
 
 def complete_panel():
     # The two figures are the HUD's own labels (CURRENT SCORE, TotalSCORE), drawn over
     # this box: empty until the level is won.
-    captions = [label("ScoreCaption", "LEVEL SCORE", (-120, 70), (260, 50), 30, PALE, bold=True),
-                label("TotalCaption", "TOTAL SCORE", (-120, 0), (260, 50), 30, PALE, bold=True)]
+    captions = [label("ScoreCaption", "LEVEL SCORE", (-120, 40), (260, 50), 30, PALE, bold=True),
+                label("TotalCaption", "TOTAL SCORE", (-120, -30), (260, 50), 30, PALE, bold=True)]
     return screen("LevelComplete", "LEVEL COMPLETE", GOLD, (760, 480), [
-        screen_button("NEXT", "NEXT", 250, -150, GREEN),
-        screen_button("RESTART", "RESTART", 0, -150, TEAL),
-        screen_button("MENU", "MENU", -250, -150, GREY)], captions)
+        screen_button("NEXT", "NEXT", 250, -180, GREEN),
+        screen_button("RESTART", "RESTART", 0, -180, TEAL),
+        screen_button("MENU", "MENU", -250, -180, GREY)], captions)
 
 
 def failed_panel():
     return screen("LevelFailed", "LEVEL FAILED", RED, (640, 400), [
-        label("Hint", "Be the first through the finish.", (0, 30), (580, 50), 28, PALE),
-        screen_button("RESTART", "RESTART", 130, -110, TEAL),
-        screen_button("MENU", "MENU", -130, -110, GREY)])
+        label("Hint", "Be the first through the finish.", (0, 0), (580, 50), 28, PALE),
+        screen_button("RESTART", "RESTART", 130, -140, TEAL),
+        screen_button("MENU", "MENU", -130, -140, GREY)])
 
 
 def hud_canvas(level):
@@ -229,9 +235,9 @@ def hud_canvas(level):
         complete_panel(),
         failed_panel(),
         # The complete screen's figures and the finish message, above every screen.
-        label("CURRENT SCORE", "", (120, 60), (220, 60), 44, GOLD, bold=True),
-        label("TotalSCORE", "", (120, -10), (220, 60), 44, INK, bold=True),
-        label("finishtitle", "", (0, 290), (900, 80), 56, GOLD, bold=True),
+        label("CURRENT SCORE", "", (120, 30), (220, 60), 44, GOLD, bold=True),
+        label("TotalSCORE", "", (120, -40), (220, 60), 44, INK, bold=True),
+        label("finishtitle", "", (0, 236), (900, 60), 48, GOLD, bold=True),
         loading_panel(level["title"], level["subtitle"]),
     ])
 
