@@ -3,6 +3,7 @@ computer craft that race them on fixed lines. Not a generator itself; ring_level
 writes them. Handling and looks are the circuit race's (race_craft.py)."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import CRAFT, OPPONENTS, craft_body, kit_wheel
+from race_stunts import with_stunts
 
 # The menu's craft in its order: the stored "selectcar" indexes this list.
 RING_CRAFT = ["Speeder", "Racer", "Rocket"]
@@ -99,9 +100,16 @@ def player_ring_template(family):
     if have("checkpointa"):
         comps.append(comp("checkpointa", DstanceFromPoint=ROUTE_REACH))
     comps += positioning(family)
-    return {"name": family, "tag": "Player", "components": comps, "children": [
+    craft = {"name": family, "tag": "Player", "components": comps, "children": [
         hull("Player"), wheels(family, c["grip"]), body(family, c["paint"]),
         side_camera(), position_label(family, "YOU", 0, True)]}
+    # The circuit craft's air time, spray and wheel models, lowered with the rest of the build.
+    before = len(craft["children"])
+    with_stunts(craft, family)
+    for extra in craft["children"][before:]:
+        x, y, z = extra.get("position", [0, 0, 0])
+        extra["position"] = vec(x, y - RIDE, z)
+    return craft
 
 
 def opponent_ring_template(name, family, paint):
