@@ -341,6 +341,7 @@ def level_data(level):
     names = level["opponents"]
     return thing("LevelData", [0, 0, 0], [comp(
         "LevelData", TotalAiShips=len(names), checkWaypoint="Route",
+        waypoints=["OpponentLines/" + n for n in names],
         Shipscontrol=["Opponents/" + n for n in names])])
 
 
