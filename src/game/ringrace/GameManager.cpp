@@ -205,15 +205,12 @@ void GameManager::Update() {
 
 void GameManager::RunClock() {
     if (!CountTime || timer == 0) return;
-    const RingRaceRules::ClockStep step = RingRaceRules::StepClock(timer, time().deltaTime());
-    timer = step.timer;
+    timer = RingRaceRules::StepClock(timer, time().deltaTime());
     const RingRaceRules::ClockParts parts = RingRaceRules::ClockPartsOf(timer);
     minutes = parts.minutes;
     seconds = parts.seconds;
     fraction = parts.fraction;
     if (TimeShow) TimeShow->text = RingRaceRules::ClockText(parts);
-    // A race against the clock is lost when the clock runs out.
-    if (step.ranOut) LevelFailed();
 }
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>& c) {

@@ -29,11 +29,7 @@ std::string ClockText(const ClockParts& p) {
            Format::Pad(p.fraction, 2);
 }
 
-ClockStep StepClock(float timer, float dt) {
-    const float left = timer - dt;
-    if (timer > 0 && !(left > 0)) return {0, true};
-    return {left, false};
-}
+float StepClock(float timer, float dt) { return timer - dt; }
 
 std::optional<std::string> FinishTitle(int32_t count) {
     switch (count) {

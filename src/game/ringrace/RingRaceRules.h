@@ -26,14 +26,9 @@ ClockParts ClockPartsOf(float timer);
 /// "{0:00}:{1:00}:{2:00}" of the parts: "01:05:25", "00:-01:-50".
 std::string ClockText(const ClockParts& parts);
 
-/// The remaining time after a frame, and whether the clock ran out in it.
-struct ClockStep {
-    float timer = 0;
-    bool ranOut = false;
-};
-/// Counts `dt` off a running clock. A clock that reaches 0 from above stops at
-/// exactly 0 (which halts it) and has run out; one started at or below 0 just counts.
-ClockStep StepClock(float timer, float dt);
+/// Counts `dt` off a running clock. It does not stop at 0: a race is not lost
+/// on time, the clock just shows how far over it went.
+float StepClock(float timer, float dt);
 
 /// The finish title of the player crossing as collider number `count`: "You
 /// Are 1st", "You Are 2nd", "You Are 3rd", or nothing for a higher count.

@@ -162,25 +162,16 @@ TEST_F(GameManagerTest, ClockCountsDownFromGoAndShowsMinutesSecondsAndHundredths
     EXPECT_EQ(manager->timer, held);
 }
 
-TEST_F(GameManagerTest, ClockRunningOutFailsTheLevel) {
+TEST_F(GameManagerTest, ClockRunsOnBelowZeroWithoutEndingTheRace) {
     Begin();
     RunToGo();
     manager->timer = 0.5f;
-    AdsPlugin::ClearRecord(*engine);
-    Run(0.4f);
+    Run(1.6f);
+    EXPECT_LT(manager->timer, -1.0f);
+    EXPECT_EQ(TextOf("HudCanvas/TextTimer").substr(0, 6), "00:-01");
     EXPECT_FALSE(Shown("HudCanvas/LevelFailed"));
-    Run(0.2f);
-    EXPECT_TRUE(Shown("HudCanvas/LevelFailed"));
     EXPECT_FALSE(Shown("HudCanvas/LevelComplete"));
-    EXPECT_EQ(manager->timer, 0);
-    EXPECT_EQ(TextOf("HudCanvas/TextTimer"), "00:00:00");
-    EXPECT_EQ(engine->time().timeScale(), 0);
-    EXPECT_TRUE(audio().paused());
-    EXPECT_EQ(AdCalls("showInterstitialPreLoadAd"), 1);
-    // The finish crossed afterwards changes nothing.
-    manager->LevelComplete();
-    EXPECT_FALSE(Shown("HudCanvas/LevelComplete"));
-    EXPECT_EQ(store().GetInt(K::Score), 0);
+    EXPECT_EQ(engine->time().timeScale(), 1);
 }
 
 TEST_F(GameManagerTest, ALevelWithTheTimerAtZeroNeverRunsOrShowsTheClock) {

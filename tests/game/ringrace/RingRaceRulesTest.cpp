@@ -37,25 +37,11 @@ TEST(RingRaceRulesTest, ClockShowsMinutesSecondsAndHundredthsTruncatedTowardZero
     }
 }
 
-TEST(RingRaceRulesTest, ClockRunsOutOnceWhenItReachesZeroFromAbove) {
-    struct Case {
-        float timer, dt, left;
-        bool ranOut;
-    };
-    const Case cases[] = {
-        {10.0f, 0.5f, 9.5f, false},
-        {0.01f, 0.02f, 0.0f, true},  // stops at exactly 0, which halts the clock
-        {0.02f, 0.02f, 0.0f, true},
-        {5.0f, 0.0f, 5.0f, false},  // paused
-        // A clock the designer started below 0 just counts on.
-        {-1.0f, 0.5f, -1.5f, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.timer);
-        const ClockStep s = StepClock(c.timer, c.dt);
-        EXPECT_FLOAT_EQ(s.timer, c.left);
-        EXPECT_EQ(s.ranOut, c.ranOut);
-    }
+TEST(RingRaceRulesTest, ClockCountsOnThroughZeroIntoNegativeTime) {
+    EXPECT_FLOAT_EQ(StepClock(10.0f, 0.5f), 9.5f);
+    EXPECT_FLOAT_EQ(StepClock(0.01f, 0.02f), -0.01f);
+    EXPECT_FLOAT_EQ(StepClock(5.0f, 0.0f), 5.0f);  // paused
+    EXPECT_FLOAT_EQ(StepClock(-1.0f, 0.5f), -1.5f);
 }
 
 TEST(RingRaceRulesTest, FinishTitleNamesTheFirstThreePlacesOnly) {
