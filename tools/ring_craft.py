@@ -2,7 +2,7 @@
 computer craft that race them on fixed lines. Not a generator itself; ring_levels.py
 writes them. Handling and looks are the circuit race's (race_craft.py)."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
-from race_craft import CRAFT, OPPONENTS, craft_body, kit_wheel
+from race_craft import CRAFT, craft_body, kit_wheel, propellers, rider
 from race_stunts import with_stunts
 
 # The menu's craft in its order: the stored "selectcar" indexes this list.
@@ -54,15 +54,23 @@ def positioning(root):
 def hull(tag):
     # One collider only: a trigger that counts what enters it (the finish line) sees the
     # craft once.
-    return {"name": "Hull", "tag": tag, "position": [0, r3(0.6 - RIDE), 0],
+    return {"name": "Hull", "tag": tag, "position": [0, 0.6, 0],
             "components": [{"type": "BoxCollider", "size": [1.6, 0.7, 3.6]}]}
 
 
-def wheels(family, grip):
+def wheels(grip):
     rear = r3(grip * 1.2)
-    return {"name": "Wheels", "position": [0, -RIDE, 0], "children": [
+    return {"name": "Wheels", "children": [
         kit_wheel("FL", -0.7, 1.3, grip), kit_wheel("FR", 0.7, 1.3, grip),
         kit_wheel("RL", -0.7, -1.3, rear), kit_wheel("RR", 0.7, -1.3, rear)]}
+
+
+def lowered(kids):
+    """The kit build's parts, placed RIDE below the craft's origin."""
+    for kid in kids:
+        x, y, z = kid.get("position", [0, 0, 0])
+        kid["position"] = vec(x, y - RIDE, z)
+    return kids
 
 
 def vehicle(root, c, **extra):
@@ -76,15 +84,9 @@ def vehicle(root, c, **extra):
     return v
 
 
-def body_of(c):
+def rigid_body(c):
     return {"type": "Rigidbody", "mass": c["mass"], "drag": 0.05, "angularDrag": 0.5,
             "centerOfMass": [0, r3(-0.2 - RIDE), c["comZ"]]}
-
-
-def body(family, paint):
-    b = craft_body(family, paint)
-    b["position"] = [0, -RIDE, 0]
-    return b
 
 
 def side_camera():
@@ -95,20 +97,19 @@ def side_camera():
 
 
 def player_ring_template(family):
+    """The circuit's player craft as the ring race spawns it: the same handling, rider,
+    propellers, air time, spray and wheel models, with the ring race's route and place."""
     c = CRAFT[family]
-    comps = [body_of(c), vehicle(family, c, aiControlled=False)]
+    comps = [rigid_body(c), vehicle(family, c, aiControlled=False)]
     if have("checkpointa"):
         comps.append(comp("checkpointa", DstanceFromPoint=ROUTE_REACH))
     comps += positioning(family)
     craft = {"name": family, "tag": "Player", "components": comps, "children": [
-        hull("Player"), wheels(family, c["grip"]), body(family, c["paint"]),
-        side_camera(), position_label(family, "YOU", 0, True)]}
-    # The circuit craft's air time, spray and wheel models, lowered with the rest of the build.
-    before = len(craft["children"])
+        hull("Player"), wheels(c["grip"]), craft_body(family, c["paint"], rider=False),
+        rider(family, c["paint"])] + propellers(family)}
     with_stunts(craft, family)
-    for extra in craft["children"][before:]:
-        x, y, z = extra.get("position", [0, 0, 0])
-        extra["position"] = vec(x, y - RIDE, z)
+    lowered(craft["children"])
+    craft["children"] += [side_camera(), position_label(family, "YOU", 0, True)]
     return craft
 
 
@@ -116,18 +117,18 @@ def opponent_ring_template(name, family, paint):
     """A computer craft: held at the start until the race releases it, then it follows the
     line the level gives its driver."""
     c = CRAFT[family]
-    comps = [body_of(c), vehicle(name, c, aiControlled=True, canControl=False),
+    comps = [rigid_body(c), vehicle(name, c, aiControlled=True, canControl=False),
              {"type": "WaypointDriver", "reachDistance": 9, "cornerGas": 0.45, "slowAngle": 24,
               "fullLockAngle": 30}]
     if have("AIcheckpoint"):
         comps.append(comp("AIcheckpoint", DstanceFromPoint=ROUTE_REACH))
     comps += positioning(name)
-    kids = [hull("aiship"), wheels(family, c["grip"]), body(family, paint),
-            position_label(name, name.upper(), 1, False)]
+    kids = [hull("aiship"), wheels(c["grip"]), craft_body(family, paint)]
     if have("AIcheckpoint"):
         # What the player's craft touches to be sent back: a little wider than the hull,
         # on a layer that meets craft only (rings, gates and the finish never see it).
-        kids.append({"name": "Bumper", "layer": "CraftSensor", "position": [0, r3(0.6 - RIDE), 0],
+        kids.append({"name": "Bumper", "layer": "CraftSensor", "position": [0, 0.6, 0],
                      "components": [trigger_box([2.6, 1.2, 4.6])]})
+    lowered(kids)
+    kids.append(position_label(name, name.upper(), 1, False))
     return {"name": name, "tag": "aiship", "components": comps, "children": kids}
-
