@@ -5,7 +5,7 @@ Each level is its own course on open water: a line from the start to a finish ar
 chain of rings along it (only the next one shows), the route the craft fall back to, the
 position gates, two to four computer craft on fixed lines released at GO, the intro
 camera's fly-by, three race cameras and the HUD with its screens. The first level list
-(RingA01..RingA05) is a tropical lagoon, the second (RingB01..RingB05) a rocky harbour
+(RingA1..RingA5) is a tropical lagoon, the second (RingB1..RingB5) a rocky harbour
 coast; within a list the courses grow longer, the rings more and the opponents quicker.
 
     python3 tools/ring_levels.py            write under assets/
@@ -93,7 +93,7 @@ LEVELS = [
 
 
 def scene_name(level):
-    return "Ring%s%02d" % (level["list"], level["number"])
+    return "Ring%s%d" % (level["list"], level["number"])
 
 
 def theme(level):

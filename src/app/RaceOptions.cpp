@@ -54,8 +54,8 @@ void AddRaceOptions(CLI::App& race, RaceOptions& o) {
     race.add_option("--build", o.build, "circuit (default) or rings: which build's level races")
         ->check(CLI::IsMember({"circuit", "rings"}));
     race.add_option("--level", o.level,
-                    "circuit: level 1 to 12 (default 1); rings: a ring level's name, RingA01 to "
-                    "RingB05 (default the first)");
+                    "circuit: level 1 to 12 (default 1); rings: a ring level's name, RingA1 to "
+                    "RingB5 (default the first)");
     race.add_option("--type", o.type, "Race type: circuit (default), checkpoints or knockout")
         ->check(CLI::IsMember({"circuit", "checkpoints", "knockout"}));
     race.add_option("--laps", o.laps, "Laps 1 to 5 (default 3; a knockout has racers - 1)")

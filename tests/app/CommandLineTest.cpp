@@ -149,11 +149,11 @@ TEST_F(CommandLineTest, RaceRefusesValuesOutsideWhatTheMenuOffers) {
         {{"--build", "rings", "race"}, "--build goes after race"},
         // A ring level by name, and only a level: not the splash, the menu or a number.
         {{"race", "--build", "rings", "--level", "RingC01"},
-         "--level: RingC01 is not a ring level; the ring levels are RingA01, RingA02, RingA03, "
-         "RingA04, RingA05, RingB01, RingB02, RingB03, RingB04, RingB05\n"},
+         "--level: RingC01 is not a ring level; the ring levels are RingA1, RingA2, RingA3, "
+         "RingA4, RingA5, RingB1, RingB2, RingB3, RingB4, RingB5\n"},
         {{"race", "--build", "rings", "--level", "RingMenu"}, "RingMenu is not a ring level"},
         {{"race", "--build", "rings", "--level", "3"}, "3 is not a ring level"},
-        {{"race", "--level", "RingA01"}, "--level: RingA01 is not a level number 1 to 12"},
+        {{"race", "--level", "RingA1"}, "--level: RingA1 is not a level number 1 to 12"},
         {{"race", "--build", "rings", "--laps", "2"}, "do not apply to a ring race"},
         {{"race", "--build", "rings", "--craft", "4"}, "--craft: Value 4 not in range 1 to 3"},
     };

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(RaceOptions, LevelIsCheckedAgainstTheBuildAndDefaultsToItsFirst) {
-    const std::vector<std::string> rings{"RingA01", "RingB01"};
+    const std::vector<std::string> rings{"RingA1", "RingB1"};
     struct Case {
         std::string build, level;
         bool setUpGiven;
@@ -24,13 +24,13 @@ TEST(RaceOptions, LevelIsCheckedAgainstTheBuildAndDefaultsToItsFirst) {
         {"circuit", "1x", false, "--level: 1x is not a level number 1 to 12", ""},
         // The circuit's set-up options belong to it.
         {"circuit", "2", true, "", "2"},
-        {"rings", "", false, "", "RingA01"},
-        {"rings", "RingB01", false, "", "RingB01"},
+        {"rings", "", false, "", "RingA1"},
+        {"rings", "RingB1", false, "", "RingB1"},
         {"rings", "ringb01", false,
-         "--level: ringb01 is not a ring level; the ring levels are RingA01, RingB01", ""},
+         "--level: ringb01 is not a ring level; the ring levels are RingA1, RingB1", ""},
         {"rings", "1", false,
-         "--level: 1 is not a ring level; the ring levels are RingA01, RingB01", ""},
-        {"rings", "RingA01", true,
+         "--level: 1 is not a ring level; the ring levels are RingA1, RingB1", ""},
+        {"rings", "RingA1", true,
          "--type, --laps, --racers and --difficulty do not apply to a ring race: its level sets "
          "them",
          ""},

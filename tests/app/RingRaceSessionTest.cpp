@@ -25,23 +25,23 @@ TEST(RingRaceResult, PrintsOutcomePlaceRingsAndScore) {
         std::string printed;
     };
     const std::vector<Case> cases = {
-        {{"RingA01", "complete", "You Are 1st", 1, 3, 6, 6, 130, 1130, "00:21:40"},
-         "Level    RingA01\n"
+        {{"RingA1", "complete", "You Are 1st", 1, 3, 6, 6, 130, 1130, "00:21:40"},
+         "Level    RingA1\n"
          "Outcome  complete (You Are 1st)\n"
          "Place    1 of 3\n"
          "Rings    6 of 6\n"
          "Score    130 (stored total 1130)\n"
          "Clock    00:21:40\n"},
         // A failed level adds nothing to the stored total; past third the finish says nothing.
-        {{"RingB05", "failed", "", 4, 5, 11, 12, 55, 0, "-00:03:12"},
-         "Level    RingB05\n"
+        {{"RingB5", "failed", "", 4, 5, 11, 12, 55, 0, "-00:03:12"},
+         "Level    RingB5\n"
          "Outcome  failed\n"
          "Place    4 of 5\n"
          "Rings    11 of 12\n"
          "Score    55 (stored total 0)\n"
          "Clock    -00:03:12\n"},
-        {{"RingA02", "", "", 0, 3, 0, 7, 0, 0, ""},
-         "Level    RingA02\n"
+        {{"RingA2", "", "", 0, 3, 0, 7, 0, 0, ""},
+         "Level    RingA2\n"
          "Outcome  none\n"
          "Place    -\n"
          "Rings    0 of 7\n"
@@ -56,8 +56,8 @@ TEST(RingRaceResult, PrintsOutcomePlaceRingsAndScore) {
 }
 
 TEST(RingRaceSession, TheRingLevelsAreTheBuildsScenesAfterSplashAndMenu) {
-    const std::vector<std::string> expected{"RingA01", "RingA02", "RingA03", "RingA04", "RingA05",
-                                            "RingB01", "RingB02", "RingB03", "RingB04", "RingB05"};
+    const std::vector<std::string> expected{"RingA1", "RingA2", "RingA3", "RingA4", "RingA5",
+                                            "RingB1", "RingB2", "RingB3", "RingB4", "RingB5"};
     EXPECT_EQ(app::RingRaceSession::LevelNames(), expected);
 }
 
@@ -121,7 +121,7 @@ std::string RunChild(const app::RaceOptions& o, int& status) {
 }
 
 TEST(RingRaceSession, SameSeedSameRaceInProcessAndInAChildProcess) {
-    const app::RaceOptions options = RingRace("RingA01", 1, 5);
+    const app::RaceOptions options = RingRace("RingA1", 1, 5);
     const Outcome first = RunInProcess(options);
     const Outcome second = RunInProcess(options);
     ASSERT_TRUE(first.reachedResults) << first.table;
@@ -139,7 +139,7 @@ TEST(RingRaceSession, SameSeedSameRaceInProcessAndInAChildProcess) {
 TEST(RingRaceSession, TheCraftOptionIsTheRingMenusOrder) {
     const std::vector<std::string> names{"Speeder", "Racer", "Rocket"};
     for (int craft = 1; craft <= 3; ++craft) {
-        app::RaceOptions o = RingRace("RingA01", craft, 1);
+        app::RaceOptions o = RingRace("RingA1", craft, 1);
         o.timeLimit = 1;  // the spawned craft is all this looks at
         EXPECT_EQ(RunInProcess(o).craft, names[static_cast<size_t>(craft - 1)] + "(Clone)");
     }
