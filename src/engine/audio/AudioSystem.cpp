@@ -75,7 +75,7 @@ void AudioSystem::SetVoicePaused(VoiceId voice, bool paused) {
 
 void AudioSystem::Update(VoiceId voice, const VoiceSettings& given) {
     auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
+    if (it == voices_.end() || it->second.owner.expired()) return;  // ends with the frame
     Voice& v = it->second;
     const VoiceSettings s = FiniteSettings(given, v.settings);
     double now = ClockFor(v.settings.ignoresPause);

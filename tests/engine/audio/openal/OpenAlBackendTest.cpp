@@ -124,6 +124,11 @@ class OpenAlBackendTest : public ::testing::Test {
         return b;
     }
     std::vector<float> Left(int frames) { return Mix(frames).left; }
+    int Said(Log::Level level) const {
+        int n = 0;
+        for (const Log::Line& l : log.lines()) n += l.level == level;
+        return n;
+    }
 
     Log log;
     std::unique_ptr<OpenAlBackend> backend;
@@ -322,6 +327,27 @@ TEST_F(OpenAlBackendTest, AVoiceTurningPlacedKeepsItsPlaceInTheClip) {
     Mix(2500);
     backend->Update(1, Voice(1));
     EXPECT_EQ(Sounding(Mix(1000).right), 0) << "a played-out voice stays quiet";
+}
+
+TEST_F(OpenAlBackendTest, WhatCannotPlayIsSaidOnceAndTheRestPlaysOn) {
+    auto broken = Constant(100, 0.5f);
+    std::ofstream(broken->file(), std::ios::binary) << "RIFF....WAVEjunk";
+    Play(1, broken, Voice(1));
+    Play(2, broken, Voice(1));
+    EXPECT_EQ(backend->voiceCount(), 0u);
+    EXPECT_EQ(Said(Log::Level::Error), 1) << "one error for the clip, naming it";
+    EXPECT_NE(log.lines().back().text.find(broken->file().filename().string()), std::string::npos);
+
+    // More voices than OpenAL has sources: the ones past its limit are dropped, said once.
+    auto hum = Constant(8000, 0.001f);
+    for (VoiceId id = 10; id < 10 + 400; ++id) Play(id, hum, Voice(1, 1, true));
+    const size_t playing = backend->voiceCount();
+    EXPECT_GE(playing, 64u);
+    EXPECT_LT(playing, 400u);
+    EXPECT_EQ(Said(Log::Level::Warning), 1);
+    for (VoiceId id = 10; id < 10 + 400; ++id) backend->Stop(id);
+    Play(1000, Constant(400, 0.5f), Voice(1));
+    EXPECT_NEAR(Left(200)[100], 0.5f, 1e-4) << "a source is free again";
 }
 
 }  // namespace
