@@ -26,8 +26,8 @@ float SpatialAudio::Falloff(float distance, float minDistance, float maxDistance
     return minDistance / std::min(distance, maxDistance);
 }
 
-float SpatialAudio::DopplerShift(Vector3 toSource, Vector3 listenerVelocity,
-                                 Vector3 sourceVelocity, float level) {
+float SpatialAudio::DopplerShift(Vector3 toSource, Vector3 listenerVelocity, Vector3 sourceVelocity,
+                                 float level) {
     const float distance = toSource.magnitude();
     if (!(level > 0) || !std::isfinite(level) || !(distance > kTouching)) return 1;
     const Vector3 along = toSource / distance;
@@ -46,8 +46,8 @@ SpatialMix SpatialAudio::Hear(const ListenerPose& listener, Vector3 position, Ve
     const Vector3 toSource = position - listener.position;
     const float distance = toSource.magnitude();
     mix.gain = Mathf::Lerp(1, Falloff(distance, s.minDistance, s.maxDistance), blend);
-    mix.pitch = Mathf::Lerp(
-        1, DopplerShift(toSource, listener.velocity, velocity, s.dopplerLevel), blend);
+    mix.pitch =
+        Mathf::Lerp(1, DopplerShift(toSource, listener.velocity, velocity, s.dopplerLevel), blend);
     if (distance > kTouching && std::isfinite(distance)) {
         const Vector3 local = Quaternion::Inverse(listener.rotation) * (toSource / distance);
         // Part-way blends lean towards straight ahead; directly behind, half way, is ahead too.

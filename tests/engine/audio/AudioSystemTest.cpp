@@ -1,5 +1,3 @@
-#include "engine/audio/AudioSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
@@ -63,8 +62,7 @@ class AudioSystemTest : public ::testing::Test {
         return s;
     }
     /// Frames in which `mover` (if any) goes at `velocity`, and the listener at `ears`.
-    void Run(int frames, GameObject* mover = nullptr, Vector3 velocity = {},
-             Vector3 ears = {}) {
+    void Run(int frames, GameObject* mover = nullptr, Vector3 velocity = {}, Vector3 ears = {}) {
         for (int i = 0; i < frames; ++i) {
             if (mover) mover->transform().Translate(velocity / 60.0f, true);
             if (listener) listener->transform().Translate(ears / 60.0f, true);

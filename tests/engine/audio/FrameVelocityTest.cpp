@@ -1,8 +1,8 @@
-#include "engine/audio/FrameVelocity.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/audio/FrameVelocity.h"
 
 using namespace engine;
 

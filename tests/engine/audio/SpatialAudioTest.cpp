@@ -1,8 +1,8 @@
-#include "engine/audio/SpatialAudio.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/audio/SpatialAudio.h"
 
 using namespace engine;
 
@@ -15,13 +15,21 @@ TEST(SpatialAudioTest, GainFallsAsMinDistanceOverDistanceAndHoldsFromTheMaximum)
     struct Case {
         float distance, min, max, gain;
     } cases[] = {
-        {0, 1, 500, 1},          {0.5f, 1, 500, 1},      {1, 1, 500, 1},
-        {2, 1, 500, 0.5f},       {40, 10, 200, 0.25f},   {200, 10, 200, 0.05f},
-        {1000, 10, 200, 0.05f},  {INFINITY, 10, 200, 0.05f},
+        {0, 1, 500, 1},
+        {0.5f, 1, 500, 1},
+        {1, 1, 500, 1},
+        {2, 1, 500, 0.5f},
+        {40, 10, 200, 0.25f},
+        {200, 10, 200, 0.05f},
+        {1000, 10, 200, 0.05f},
+        {INFINITY, 10, 200, 0.05f},
         // Bad limits: a minimum of 0 or less (or not a number) is the default 1 m; a
         // maximum below the minimum holds from the minimum; a NaN maximum is 500 m.
-        {2, 0, 500, 0.5f},       {2, -3, 500, 0.5f},     {2, nan, 500, 0.5f},
-        {20, 5, 2, 1},           {1000, 1, nan, 1 / 500.0f},
+        {2, 0, 500, 0.5f},
+        {2, -3, 500, 0.5f},
+        {2, nan, 500, 0.5f},
+        {20, 5, 2, 1},
+        {1000, 1, nan, 1 / 500.0f},
         {nan, 1, 500, 1},
     };
     for (const Case& c : cases) {

@@ -119,7 +119,7 @@ bool OpenAlBackend::Attach(Engine& engine, const std::string& device) {
         engine.log().Warning("Audio: no sound device (" + why + "); the game plays silently");
         return false;
     }
-    engine.log().Info("Audio: OpenAL Soft on " + backend->deviceName());
+    engine.log().Info("Audio: playing on the OpenAL output '" + backend->deviceName() + "'");
     audio->SetBackend(std::move(backend));
     return true;
 }
@@ -141,8 +141,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(Log& log, const std::string& 
     return Start(log, std::move(d));
 }
 
-std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(Log& log, int rate,
-                                                           std::string& error) {
+std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(Log& log, int rate, std::string& error) {
     QuietenSoundLibraries();
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "this OpenAL has no loopback device";
@@ -151,17 +150,17 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(Log& log, int rate,
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto d = std::make_unique<Device>();
-    d->render =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    d->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     d->device = open ? open(nullptr) : nullptr;
     if (!d->device || !d->render) {
         error = "OpenAL Soft cannot open a loopback device";
         return nullptr;
     }
-    if (!d->CreateContext({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                           ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE,
-                           ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE},
-                          error))
+    if (!d->CreateContext(
+            {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+             ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE},
+            error))
         return nullptr;
     return Start(log, std::move(d));
 }

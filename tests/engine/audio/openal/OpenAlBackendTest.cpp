@@ -1,5 +1,3 @@
-#include "engine/audio/openal/OpenAlBackend.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/device/Log.h"
 
 using namespace engine;
@@ -60,8 +59,8 @@ VoiceSettings Placed(Vector3 direction, float volume = 1, bool loop = true) {
 }
 
 int Sounding(const std::vector<float>& v) {
-    return static_cast<int>(std::count_if(v.begin(), v.end(),
-                                          [](float x) { return std::fabs(x) > 1e-4f; }));
+    return static_cast<int>(
+        std::count_if(v.begin(), v.end(), [](float x) { return std::fabs(x) > 1e-4f; }));
 }
 
 float Rms(const std::vector<float>& v) {
@@ -134,8 +133,8 @@ class OpenAlBackendTest : public ::testing::Test {
     std::unique_ptr<OpenAlBackend> backend;
 
   private:
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("wr-openal-" + std::to_string(getpid()));
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("wr-openal-" + std::to_string(getpid()));
     int clips_ = 0;
     std::vector<std::shared_ptr<AudioClip>> held_;
 };
@@ -224,10 +223,8 @@ TEST_F(OpenAlBackendTest, ANonFiniteSettingOrSampleNeverReachesTheOutput) {
         VoiceSettings bad;
         float badSample;  // written into the first voice's clip
     } cases[] = {
-        {"NaN pitch", Voice(1, nan, true), 0.5f},
-        {"infinite pitch", Voice(1, inf, true), 0.5f},
-        {"NaN volume", Voice(nan, 1, true), 0.5f},
-        {"infinite volume", Voice(-inf, 1, true), 0.5f},
+        {"NaN pitch", Voice(1, nan, true), 0.5f},  {"infinite pitch", Voice(1, inf, true), 0.5f},
+        {"NaN volume", Voice(nan, 1, true), 0.5f}, {"infinite volume", Voice(-inf, 1, true), 0.5f},
         {"NaN sample", Voice(1, 1, true), nan},
     };
     VoiceId id = 1;
@@ -254,8 +251,7 @@ TEST_F(OpenAlBackendTest, ANonFiniteSettingOrSampleNeverReachesTheOutput) {
 TEST_F(OpenAlBackendTest, ManyLoudVoicesAreLimitedAndOneQuietVoiceIsUntouched) {
     auto hum = [&](float hz, float level) {
         std::vector<float> s;
-        for (int i = 0; i < kRate; ++i)
-            s.push_back(level * std::sin(6.2831853f * hz * i / kRate));
+        for (int i = 0; i < kRate; ++i) s.push_back(level * std::sin(6.2831853f * hz * i / kRate));
         return Clip(s);
     };
     const float level = 0.3f / std::sqrt(2.0f);  // the quiet voice's own
