@@ -75,7 +75,7 @@ void BannerOverlay::LayOutStrip(GameObject& frame, const HouseAd& ad, Vector2 si
                             ad.title, static_cast<int>(20 * scale), kInk, true));
     LeftAligned(AdUi::Label(*AdUi::Element(frame, "Text", {0, 0.5f}, {1, 0.5f}, {left, -h * 0.22f},
                                            {textWidth, h * 0.4f}, {0, 0.5f}),
-                            ad.text, static_cast<int>(13 * scale), Color{1, 1, 1, 0.85f}));
+                            ad.text, static_cast<int>(12 * scale), Color{1, 1, 1, 0.85f}));
     CallToAction(frame, {1, 0.5f}, {-8, 0}, {ctaWidth, h * 0.62f}, "PLAY",
                  static_cast<int>(16 * scale));
 }
