@@ -253,9 +253,8 @@ def billboard(k, game):
         part("Frame", [0, centre, 0.12], "Box", [w + 0.4, h + 0.4, 0.2], "DarkGrey"),
         # The poster faces -z: its picture reads left to right from there.
         part("Poster", [0, centre, 0], "Box", [w, h, 0.06], "AdPoster" + material_name(game)),
-        {"name": "Title", "position": [r3(w * 0.2), r3(LEGS + h * 0.25), -0.1],
-         "rotation": [0, 180, 0],
-         "components": [{"type": "TextMesh", "text": TITLES[game], "characterSize": 0.55,
+        {"name": "Title", "position": [r3(w * 0.24), r3(LEGS + h * 0.3), -0.1],
+         "components": [{"type": "TextMesh", "text": TITLES[game], "characterSize": 0.62,
                          "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
     ]}
 

@@ -13,6 +13,11 @@ AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
     "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
     "DetectingCollisionWithGround", "jumpcontrol",
+    # Ad placements.
+    "Banner1EnableAndDisableScript", "Banner2EnableAndDisableScript",
+    "ExtraBigBannerLeftEnableAndDisableScript", "ExtraBigBannerRightEnableAndDisableScript",
+    "BannerGamePlayEnable", "InterstitailPreLoadEnableAndDisableScript",
+    "InterstitailSimpleEnableAndDisableScript", "AdsActivatorDeActovatorScript", "InGameAdsScript",
 }
 
 
