@@ -13,6 +13,16 @@ AVAILABLE = {
     "EngineSound", "SoundManager", "CameraManager", "ReplayManager", "RacerName",
     "RacerPointer", "PLayerCol", "WaterEffcetControoler", "CarStablizerInAir",
     "DetectingCollisionWithGround", "jumpcontrol",
+    "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
+    "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
+    "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
+    "BoatRacerAnimationController",
+    # ring races
+    "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
+    "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
+    "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
+    "FloatingObjectz", "floating_object_csharp", "ScrollingTextures", "Rotate", "RotationScript",
+    "RotatingTyres", "shrkAnimationScript", "DisableObjecta", "UiAnchor", "TESTSCRIPT", "CrowdData",
     # Ad placements.
     "Banner1EnableAndDisableScript", "Banner2EnableAndDisableScript",
     "ExtraBigBannerLeftEnableAndDisableScript", "ExtraBigBannerRightEnableAndDisableScript",

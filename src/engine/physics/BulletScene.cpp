@@ -558,13 +558,14 @@ void BulletScene::CollectContacts(ContactTracker& out) const {
 }
 
 bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                          int32_t layerMask, bool hitTriggers, const Rigidbody* ignore) {
+                          int32_t layerMask, bool hitTriggers, const Rigidbody* ignore,
+                          const GameObject* ignoreObject) {
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
     maxDistance = std::min(maxDistance, 1.0e5f);
     btVector3 from = Bt(origin);
     btVector3 to = Bt(origin + dir * maxDistance);
-    RayQuery cb(from, to, layerMask, hitTriggers, ignore);
+    RayQuery cb(from, to, layerMask, hitTriggers, ignore, ignoreObject);
     // The world holds a few dozen objects, one of them the water box spanning
     // everything: testing each leaf's bounds in turn is cheaper than walking
     // Bullet's trees, and culls exactly as its broadphase does (same bounds,

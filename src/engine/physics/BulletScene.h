@@ -51,7 +51,8 @@ class BulletScene {
     void CollectContacts(ContactTracker& out) const;
 
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                 int32_t layerMask, bool hitTriggers, const Rigidbody* ignore);
+                 int32_t layerMask, bool hitTriggers, const Rigidbody* ignore,
+                 const GameObject* ignoreObject);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     /// What is registered, in registration order.
     const std::vector<Rigidbody*>& bodies() const { return bodies_; }

@@ -92,9 +92,11 @@ void PhysicsWorld::SceneLoaded(Scene&) {
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
-                           int32_t layerMask, bool hitTriggers, const Rigidbody* ignore) {
+                           int32_t layerMask, bool hitTriggers, const Rigidbody* ignore,
+                           const GameObject* ignoreObject) {
     Sync();
-    return bullet_->Raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers, ignore);
+    return bullet_->Raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers, ignore,
+                            ignoreObject);
 }
 
 bool PhysicsWorld::InjectTrigger(bool enter, Collider& other, Collider& trigger) {

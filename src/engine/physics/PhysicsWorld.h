@@ -40,10 +40,10 @@ class PhysicsWorld : public EngineService {
     CollisionMatrix& collisionMatrix() { return matrix_; }
 
     /// The nearest hit along a ray within `maxDistance`; triggers only when
-    /// asked, and never the colliders of `ignore`.
+    /// asked, and never the colliders of `ignore` nor those on or below `ignoreObject`.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                  int32_t layerMask = kDefaultRaycastLayers, bool hitTriggers = false,
-                 const Rigidbody* ignore = nullptr);
+                 const Rigidbody* ignore = nullptr, const GameObject* ignoreObject = nullptr);
 
     // Scripted events, delivered at once as a step would deliver them.
     // Both colliders must be in this world (enabled, on active objects); false otherwise.

@@ -13,6 +13,22 @@ uint32_t RayQuery::LayerBit(const PhysicsProxy& p) {
     return 1u << (p.collider->gameObject().layer() & 31);
 }
 
+bool RayQuery::Below(const Collider& c) const {
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+        if (o == ignoreObject) return true;
+    return false;
+}
+
+bool RayQuery::Ignored(const PhysicsProxy* p) const {
+    if (p->role != PhysicsProxy::Role::Body) return p->collider && Below(*p->collider);
+    // A body's colliders all sit at or below its object; some of them may still be
+    // below the ignored object when the body's object is not (addSingleResult).
+    if (!p->body) return false;
+    for (const GameObject* o = &p->body->gameObject(); o; o = o->parent())
+        if (o == ignoreObject) return true;
+    return false;
+}
+
 bool RayQuery::needsCollision(btBroadphaseProxy* bp) const {
     PhysicsProxy* p = ProxyOf(bp);
     if (Excludes(p)) return false;
@@ -31,7 +47,7 @@ btScalar RayQuery::addSingleResult(btCollisionWorld::LocalRayResult& r, bool nor
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = p ? p->ColliderAt(index) : nullptr;
     // Rays starting inside a collider do not hit it.
-    if (!c || r.m_hitFraction <= 0 || (c->isTrigger && !triggers) ||
+    if (!c || r.m_hitFraction <= 0 || (c->isTrigger && !triggers) || (ignoreObject && Below(*c)) ||
         !(static_cast<uint32_t>(mask) & (1u << (c->gameObject().layer() & 31))))
         return m_closestHitFraction;
     collider = c;

@@ -30,11 +30,25 @@ std::optional<Value> ParseEnum(const TypeDesc& t, const std::string& text) {
     return std::nullopt;
 }
 
-// The argument text read by the parameter's kind; error says why not.
-std::optional<Value> ParseArg(const TypeDesc& t, const std::string& text, std::string& error) {
+// The call's argument read by the parameter's kind: the text, or the object
+// reference for a scene object; error says why not.
+std::optional<Value> ParseArg(const TypeDesc& t, const PersistentCall& call, std::string& error) {
+    const std::string& text = call.arg;
+    if (t.kind != Kind::ObjectRef && call.objectArg) {
+        error = "operation '" + call.method + "' takes no scene object, but objectArg is given";
+        return std::nullopt;
+    }
     std::optional<Value> v;
     const char* expected = nullptr;
     switch (t.kind) {
+        case Kind::ObjectRef:
+            if (!text.empty()) {
+                error = "operation '" + call.method +
+                        "' takes a scene object, given as objectArg, not '" + text + "'";
+                return std::nullopt;
+            }
+            // An empty objectArg passes no object, as an empty reference field holds none.
+            return Value{static_cast<GameObject*>(call.objectArg.get())};
         case Kind::String:
             return Value{text};
         case Kind::Bool:
@@ -64,13 +78,15 @@ std::string BindArgs(const PersistentCall& call, const MethodInfo& m, Bound& out
         return "operation '" + call.method + "' takes " + std::to_string(m.params.size()) +
                " arguments; a click list passes at most one";
     if (m.params.empty()) {
+        if (call.objectArg)
+            return "operation '" + call.method + "' takes no argument, but objectArg is given";
         if (!call.arg.empty())
             return "operation '" + call.method + "' takes no argument, but '" + call.arg +
                    "' is given";
         return {};
     }
     std::string error;
-    auto v = ParseArg(*m.params[0], call.arg, error);
+    auto v = ParseArg(*m.params[0], call, error);
     if (!v) return error;
     out.args.push_back(std::move(*v));
     return {};
@@ -137,7 +153,7 @@ std::string UiEvent::Validate(const UiEvent& event) {
 }
 
 void PersistentCall::Describe(TypeBuilder<PersistentCall>& c) {
-    c.FIELD(target).FIELD(type).FIELD(method).FIELD(arg);
+    c.FIELD(target).FIELD(type).FIELD(method).FIELD(arg).FIELD(objectArg);
 }
 
 void UiEvent::Describe(TypeBuilder<UiEvent>& c) {

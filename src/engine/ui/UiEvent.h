@@ -15,12 +15,14 @@ class Log;
 
 /// One entry of a click list from scene data: an operation of a registered
 /// component type on a target object, with its argument written as text
-/// (empty for an operation without parameters).
+/// (empty for an operation without parameters), or, for an operation that
+/// takes a scene object, that object in `objectArg`.
 struct PersistentCall {
     Ptr<GameObject> target;
     std::string type;
     std::string method;
     std::string arg;
+    Ptr<GameObject> objectArg;
 
     static void Describe(TypeBuilder<PersistentCall>& c);
 };

@@ -23,11 +23,16 @@ void AdsPlugin::Note(const char* op, std::vector<std::string> args) const {
 
 // ---- the service and the remote switch --------------------------------------------------------
 
-void AdsPlugin::initiliazePlugin(bool consent) {
-    Note("initiliazePlugin", {consent ? "true" : "false"});
+void AdsPlugin::Initialise(bool consent) {
     initialised_ = true;
+    personalisedAds_ = consent;
     if (auto* network = adsdk::AdNetwork::Find(engine()))
         network->Initialize(MediationSettings::AdAppId, consent);
+}
+
+void AdsPlugin::initiliazePlugin(bool consent) {
+    Note("initiliazePlugin", {consent ? "true" : "false"});
+    Initialise(consent);
     log().Info(std::string("Ads: initialised, personalised ads ") +
                (consent ? "allowed" : "not allowed"));
 }
@@ -38,9 +43,7 @@ void AdsPlugin::InitialiseWithStoredConsent() {
     const bool consent = store().HasKey(StoreKeys::userConsent)
                              ? store().GetInt(StoreKeys::userConsent) != 0
                              : MediationSettings::userConsent;
-    initialised_ = true;
-    if (auto* network = adsdk::AdNetwork::Find(engine()))
-        network->Initialize(MediationSettings::AdAppId, consent);
+    Initialise(consent);
     log().Info(std::string("Ads: initialised on first use, personalised ads ") +
                (consent ? "allowed" : "not allowed"));
 }
@@ -146,7 +149,8 @@ void AdsPlugin::ClearRecord(engine::Engine& engine) {
 
 void AdsPlugin::Describe(engine::TypeBuilder<AdsPlugin>& c) {
     c.METHOD(initiliazePlugin)
-        .METHOD(initialised)
+        .field("initialised", &AdsPlugin::initialised_)
+        .field("personalisedAds", &AdsPlugin::personalisedAds_)
         .METHOD(requestInterstitialPreLoadAd)
         .METHOD(showInterstitialPreLoadAd)
         .METHOD(requestInterstitialAd)

@@ -34,9 +34,12 @@ class AdsPlugin : public engine::Component {
     /// The engine's wrapper, found or created on first access.
     static AdsPlugin& Instance(engine::Engine& engine);
 
-    /// Starts the ad service; with consent it may show personalised ads.
+    /// Starts the ad service; with consent it may show personalised ads. A later call
+    /// replaces the answer.
     void initiliazePlugin(bool consent);
     bool initialised() const { return initialised_; }
+    /// The answer the service was last started with.
+    bool personalisedAds() const { return personalisedAds_; }
 
     void requestInterstitialPreLoadAd(std::string adUnit);
     void showInterstitialPreLoadAd(std::string adUnit);
@@ -100,6 +103,7 @@ class AdsPlugin : public engine::Component {
     bool Allowed();
     bool SwitchOn() const;
     void InitialiseWithStoredConsent();
+    void Initialise(bool consent);
     bool FullScreenOpen() const;
 
     adsdk::InterstitialAd& AdFor(const std::string& adUnit);
@@ -114,6 +118,7 @@ class AdsPlugin : public engine::Component {
     void HideEveryBanner();
 
     bool initialised_ = false;
+    bool personalisedAds_ = false;
     std::map<std::string, engine::Ptr<adsdk::InterstitialAd>> interstitials_;
     std::vector<std::string> showWhenLoaded_;
     std::map<std::string, engine::Ptr<adsdk::BannerView>> banners_;

@@ -7,6 +7,7 @@
 #include "game/menu/LanguageText.h"
 #include "game/menu/LevelLockCheck.h"
 #include "game/menu/MainMenuDazoDudozav.h"
+#include "game/menu/Menu.h"
 #include "game/menu/PanelSwitch.h"
 #include "game/menu/cp.h"
 #include "game/menu/levelLoadingMenuStart.h"
@@ -26,6 +27,7 @@ void RegisterMenuTypes() {
     r.Add<AdsClickInGameScript>("AdsClickInGameScript");
     r.Add<FreeCashVideo>("FreeCashVideo");
     r.Add<PanelSwitch>("PanelSwitch");
+    r.Add<Menu>("Menu");
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
 namespace game {
-/// Registers the main menu's component types.
+/// Registers the component types of the main menu and the ring races' menu.
 void RegisterMenuTypes();
 }  // namespace game

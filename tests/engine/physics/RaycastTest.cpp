@@ -49,6 +49,41 @@ TEST_F(RaycastTest, LayerMasksTriggersAndIgnoredBodies) {
     (void)wall;
 }
 
+// A boat's sensors must not see the boat: everything on or below the ignored object is
+// left out, whether it belongs to a body (the whole body, or only the colliders below a
+// child) or stands alone, and with an ignored body as well.
+TEST_F(RaycastTest, AnIgnoredObjectWithEverythingBelowIt) {
+    GameObject* boat = Object("Boat", {0, 0, 5});
+    auto* body = boat->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    GameObject* mast = Object("Mast", {0, 0, 4}, boat);
+    Object("Flag", {0, 0, 4}, mast)->AddComponent<BoxCollider>()->size = {4, 4, 1};
+    Object("Bow", {0, 0, 6}, boat)->AddComponent<BoxCollider>()->size = {4, 4, 1};
+    GameObject* pier = Object("Pier", {0, 0, 11});
+    GameObject* post = Object("Post", {0, 0, 11}, pier);
+    post->AddComponent<BoxCollider>()->size = {4, 4, 1};
+    StaticBox("Wall", {0, 0, 20}, {4, 4, 1});
+    struct Case {
+        const Rigidbody* body;
+        const GameObject* object;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "Flag"},
+        {nullptr, mast, "Bow"},   // a child of a body: only the colliders below it
+        {nullptr, boat, "Post"},  // the body's own object: all of it
+        {nullptr, post, "Flag"},  // something further away changes nothing
+        {body, pier, "Wall"},     // a static collider below it, with an ignored body too
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit,
+                                   PhysicsWorld::kDefaultRaycastLayers, false, c.body, c.object));
+        EXPECT_EQ(hit.collider->gameObject().name(), c.expected)
+            << (c.object ? c.object->name() : "none");
+    }
+}
+
 TEST_F(RaycastTest, FlatAcrossAHugeWaterBox) {
     // The wheels run on a water box kilometres wide: its top must read flat.
     StaticBox("Water", {0, -0.5f, 0}, {4000, 1, 4000});

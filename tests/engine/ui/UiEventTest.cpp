@@ -25,7 +25,7 @@ class CallProbe : public Component {
     void Say(std::string s) { calls.push_back("Say '" + s + "'"); }
     void Shift(Gear g) { calls.push_back("Shift " + std::to_string(static_cast<int>(g))); }
     void Both(int32_t, int32_t) { calls.push_back("Both"); }
-    void Follow(GameObject*) { calls.push_back("Follow"); }
+    void Follow(GameObject* o) { calls.push_back("Follow " + (o ? o->name() : "none")); }
     void Fail() { throw std::runtime_error("boom"); }
     static void Describe(TypeBuilder<CallProbe>& c) {
         c.METHOD(Ping)
@@ -54,7 +54,10 @@ class UiEventTest : public UiTest {
         probe = target->AddComponent<CallProbe>();
     }
     PersistentCall Call(std::string method, std::string arg = "") {
-        return {target, "CallProbe", std::move(method), std::move(arg)};
+        return {target, "CallProbe", std::move(method), std::move(arg), nullptr};
+    }
+    PersistentCall CallWith(std::string method, GameObject* object) {
+        return {target, "CallProbe", std::move(method), "", object};
     }
     std::vector<std::string> Errors() {
         std::vector<std::string> out;
@@ -75,6 +78,19 @@ TEST_F(UiEventTest, CallsRunInOrderWithTheirArgumentReadByParameterKind) {
     e.Invoke();
     EXPECT_EQ(probe->calls, (Strings{"Add -3", "Scale 1.500000", "Toggle true", "Toggle false",
                                      "Say 'two words'", "Say ''", "Shift 2", "Shift 1", "Ping"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(UiEventTest, AnOperationTakingASceneObjectGetsTheCallsObjectArgument) {
+    GameObject* panel = engine.scene().CreateObject("Panel");
+    UiEvent e;
+    e.calls = {CallWith("Follow", panel), CallWith("Follow", nullptr)};
+    e.Invoke();
+    engine.Destroy(panel);
+    engine.Step();
+    // A reference to an object destroyed since passes no object.
+    e.Invoke();
+    EXPECT_EQ(probe->calls, (Strings{"Follow Panel", "Follow none", "Follow none", "Follow none"}));
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -105,7 +121,7 @@ TEST_F(UiEventTest, ACopyKeepsTheCallsButNotTheListeners) {
 TEST_F(UiEventTest, ABadCallIsLoggedAndSkippedWhileTheOthersRun) {
     UiEvent e;
     e.calls = {Call("Missing"),
-               {nullptr, "CallProbe", "Ping", ""},
+               {nullptr, "CallProbe", "Ping", "", nullptr},
                Call("Fail"),
                Call("Add", "x"),
                Call("Ping")};
@@ -131,9 +147,9 @@ TEST_F(UiEventTest, ValidationNamesWhatIsWrongWithACall) {
     } cases[] = {
         {Call("Ping"), ""},
         {Call("Shift", "Forward"), ""},
-        {{nullptr, "CallProbe", "Ping", ""}, "no target object"},
-        {{target, "NoSuchType", "Ping", ""}, "unknown component type 'NoSuchType'"},
-        {{bare, "CallProbe", "Ping", ""}, "object 'Bare' has no CallProbe component"},
+        {{nullptr, "CallProbe", "Ping", "", nullptr}, "no target object"},
+        {{target, "NoSuchType", "Ping", "", nullptr}, "unknown component type 'NoSuchType'"},
+        {{bare, "CallProbe", "Ping", "", nullptr}, "object 'Bare' has no CallProbe component"},
         {Call("Pong"), "CallProbe has no operation 'Pong'"},
         {Call("Both", "1"), "operation 'Both' takes 2 arguments; a click list passes at most one"},
         {Call("Ping", "3"), "operation 'Ping' takes no argument, but '3' is given"},
@@ -145,7 +161,10 @@ TEST_F(UiEventTest, ValidationNamesWhatIsWrongWithACall) {
         {Call("Shift", "2"), ""},
         {Call("Shift", "7"), "argument '7' is not an enum name or number"},
         {Call("Follow", "Target"),
-         "its parameter is of a kind a click list cannot pass (GameObject)"},
+         "operation 'Follow' takes a scene object, given as objectArg, not 'Target'"},
+        {CallWith("Follow", bare), ""},
+        {CallWith("Ping", bare), "operation 'Ping' takes no argument, but objectArg is given"},
+        {CallWith("Add", bare), "operation 'Add' takes no scene object, but objectArg is given"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UiEvent::ValidateCall(c.call), c.error)

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+/// Registers the traffic boats' and the opponents' presentation component types.
+void RegisterTrafficTypes();
+}  // namespace game
