@@ -5,16 +5,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <fstream>
+#include <filesystem>
 #include <mutex>
+
+#include "engine/device/Files.h"
 
 namespace engine {
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char want, char got) {
+               return std::tolower(static_cast<unsigned char>(got)) == want;
            });
 }
 
@@ -25,18 +27,15 @@ TextFetch::Result Failure(std::string why) {
 }
 
 TextFetch::Result ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure("cannot open " + path);
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > TextFetch::kMaxBytes) return Failure(path + " is too long");
-    }
-    if (in.bad()) return Failure("cannot read " + path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return Failure("cannot open " + path);
+    if (std::filesystem::file_size(path, ec) > TextFetch::kMaxBytes)
+        return Failure(path + " is too long");
+    std::optional<std::string> text = Files::ReadText(path);
+    if (!text) return Failure("cannot read " + path);
     TextFetch::Result r;
     r.ok = true;
-    r.text = std::move(text);
+    r.text = std::move(*text);
     return r;
 }
 
