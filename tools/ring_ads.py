@@ -1,6 +1,6 @@
-"""The ring races' ad placements: the banners of the ring menu's screens. Not a generator
-itself; ring_menu.py puts them into its scene. (The ring levels' full-screen ads are the
-ring-race manager's own.)"""
+"""The ring races' ad placements: the banners of the ring menu's screens and of the ring
+levels' HUD screens. Not a generator itself; ring_menu.py (and the ring levels' generator)
+put them into their scenes. The ring levels' full-screen ads are the ring-race manager's own."""
 from race_parts import comp, have
 
 # One banner per screen, never the same one on two screens the menu switches between: the
@@ -17,10 +17,30 @@ RING_MENU_PLACEMENTS = {
 }
 
 
-def with_ring_menu_ads(screens):
-    """The ring menu's screens with their placements added (those whose type the game has)."""
+def _with(table, screens):
     for screen in screens:
-        placements = [p for p in RING_MENU_PLACEMENTS.get(screen["name"], []) if have(p["type"])]
+        placements = [p for p in table.get(screen["name"], []) if have(p["type"])]
         if placements:
             screen["components"] = (screen.get("components") or []) + placements
     return screens
+
+
+def with_ring_menu_ads(screens):
+    """The ring menu's screens with their placements added (those whose type the game has)."""
+    return _with(RING_MENU_PLACEMENTS, screens)
+
+
+# For the ring levels' HUD (the screens the ring-race manager finds under HudCanvas): the
+# rectangle on the pause and failed screens, the big banner on the complete screen; the
+# loading screen takes the listed banners down. The manager shows its own full-screen ads.
+RING_HUD_PLACEMENTS = {
+    "PausePanel": [comp("ExtraBigBannerRightEnableAndDisableScript", ShowExtraBigBanner=True)],
+    "LevelFailed": [comp("ExtraBigBannerRightEnableAndDisableScript", ShowExtraBigBanner=True)],
+    "LevelComplete": [comp("Banner2EnableAndDisableScript", ShowBigBanner=True)],
+    "LoadingPanel": [comp("AdsActivatorDeActovatorScript")],
+}
+
+
+def with_ring_hud_ads(screens):
+    """The ring HUD's screens with their placements added (those whose type the game has)."""
+    return _with(RING_HUD_PLACEMENTS, screens)
