@@ -36,7 +36,7 @@ def with_hud_ads(screens):
 BILLBOARD_SPOTS = [(0.05, 1, 30.0), (0.52, -1, 30.0)]
 
 
-def billboard_spot(course, k, share, side, offset):
+def billboard_spot(course, holder, k, share, side, offset):
     s = course.length * share
     x, z = course.side(s, side * offset)
     # The poster faces the racers coming along the course, turned a little toward the lane.
@@ -45,22 +45,24 @@ def billboard_spot(course, k, share, side, offset):
     # Each spot starts at another billboard, so two spots never show the same one.
     turn = templates[2 * k % len(templates):] + templates[:2 * k % len(templates)]
     name = "BillboardSpot%d" % (k + 1)
-    script = comp("InGameAdsScript", ParentOfAds="AdsCaller/" + name, Ads=turn,
+    script = comp("InGameAdsScript", ParentOfAds=holder + "/" + name, Ads=turn,
                   NewPosition=[0, 0, 0])
     return thing(name, [x, 0, z], rotation=[0, yaw, 0]), script
 
 
+def billboards(course, holder, spots=BILLBOARD_SPOTS):
+    """The spots beside a course (any with length, side and heading) and the scripts that
+    turn their billboards, for an object named `holder` at the origin."""
+    made = [billboard_spot(course, holder, k, *spot) for k, spot in enumerate(spots)]
+    scripts = [script for _, script in made] if have("InGameAdsScript") else []
+    return [spot for spot, _ in made], scripts
+
+
 def ads_caller(course):
     """The one object that carries the race's placements; leaving the race removes it."""
-    spots, scripts = [], []
-    for k, (share, side, offset) in enumerate(BILLBOARD_SPOTS):
-        spot, script = billboard_spot(course, k, share, side, offset)
-        spots.append(spot)
-        scripts.append(script)
+    spots, scripts = billboards(course, "AdsCaller")
     comps = []
     if have("BannerGamePlayEnable"):
         comps.append(comp("BannerGamePlayEnable", ID=GAMEPLAY_AD_UNIT, EnableCheck=True,
                           DisableCheck=False))
-    if have("InGameAdsScript"):
-        comps += scripts
-    return thing("AdsCaller", [0, 0, 0], comps, spots, tag="ADS")
+    return thing("AdsCaller", [0, 0, 0], comps + scripts, spots, tag="ADS")

@@ -1,7 +1,8 @@
 """The ring races' ad placements: the banners of the ring menu's screens and of the ring
 levels' HUD screens. Not a generator itself; ring_menu.py (and the ring levels' generator)
 put them into their scenes. The ring levels' full-screen ads are the ring-race manager's own."""
-from race_parts import comp, have
+from race_ads import billboards
+from race_parts import comp, have, thing
 
 # One banner per screen, never the same one on two screens the menu switches between: the
 # small banner on the start screen, the rectangle at the bottom right with the craft, the big
@@ -44,3 +45,10 @@ RING_HUD_PLACEMENTS = {
 def with_ring_hud_ads(screens):
     """The ring HUD's screens with their placements added (those whose type the game has)."""
     return _with(RING_HUD_PLACEMENTS, screens)
+
+
+def ring_billboards(path):
+    """Billboards beside a ring course, taking turns as on the circuit courses. The ring
+    levels' top centre holds the clock, so they carry no gameplay banner."""
+    spots, scripts = billboards(path, "Billboards")
+    return thing("Billboards", [0, 0, 0], scripts, spots)
