@@ -244,7 +244,7 @@ void BM_LevelRaceFrame1280x720(benchmark::State& state) {
         return;
     }
     app::RaceOptions race;
-    race.level = level;
+    race.level = std::to_string(level);
     app::RaceSession session{race};
     std::ostringstream log;
     if (!session.Prepare(*engine, log)) {

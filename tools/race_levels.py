@@ -34,6 +34,7 @@ from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
 from race_stunts import stunt_files
+from race_ads import ads_caller
 import race_traffic
 import race_scenery
 
@@ -361,6 +362,75 @@ def buoys(course, lit):
 
 
 
+# ---- shared with the ring levels -----------------------------------------------------------------
+
+MIN_ISLAND_CLEARANCE = 28.0  # open water between an island's beach and the lane's centre line
+
+
+def island(spec, mirror, course):
+    """A palm island of the ring levels' kind (tools/ring_scenery.py builds theirs with it):
+    its spec's centre, size, height, turn, hills, rocks, palms, hut, crag and lighthouse, kept
+    MIN_ISLAND_CLEARANCE from the course's centre line; the circuit levels' shore is
+    race_shore.py's."""
+    cx, cz = spec["at"]
+    turn = spec["turn"]
+    if mirror:
+        cx, turn = -cx, -turn
+    rx, rz = spec["size"][0] / 2, spec["size"][1] / 2
+    room = course.clearance(cx, cz) - max(rx, rz)
+    assert room >= MIN_ISLAND_CLEARANCE, "%s is %.0f m from the lane" % (spec["name"], room)
+    h = spec["height"]
+    name = spec["name"]
+
+    def ground(d):
+        # Height of the grass dome at a fraction d of the way to the beach.
+        return -0.12 * h + 0.475 * h * math.sqrt(max(0.0, 1 - (d / 0.775) ** 2))
+    kids = [part("Sand", [0, -h * 0.25, 0], "Sphere", [rx * 2, h, rz * 2], "Sand"),
+            part("Grass", [0, -h * 0.12, 0], "Sphere", [rx * 1.55, h * 0.95, rz * 1.55], "Leaves")]
+    for k in range(spec["hills"]):
+        a = noise(name, "hill", k) * 2 * math.pi
+        d = 0.2 * noise(name, "hd", k)
+        size = 0.35 + 0.2 * noise(name, "hs", k)
+        kids.append(part("Hill%d" % k, [math.cos(a) * rx * d, 0, math.sin(a) * rz * d], "Sphere",
+                         [rx * size * 2, h * (0.9 + 0.5 * noise(name, "hh", k)), rz * size * 2],
+                         "Leaves"))
+    for r in range(spec["rocks"]):
+        a = noise(name, "rock", r) * 2 * math.pi
+        d = 0.6 + 0.3 * noise(name, "rd", r)
+        size = 3 + 6 * noise(name, "rs", r)
+        kids.append(part("Rock%d" % r, [math.cos(a) * rx * d, size * 0.2, math.sin(a) * rz * d],
+                         "Sphere", [size * 1.3, size, size * 1.1], "Rock",
+                         [0, noise(name, "rr", r) * 360, 0]))
+    if spec["crag"]:
+        kids.append(part("Crag", [0, h * 0.2, 0], "Sphere", [rx * 0.9, h * 1.5, rz * 0.8], "Rock"))
+    if spec["lighthouse"]:
+        top = h * 0.2 + h * 0.75
+        kids.append(thing("Lighthouse", [rx * 0.1, top - 1, 0], children=[
+            part("Tower", [0, 6, 0], "Cylinder", [3, 12, 3], "White"),
+            part("BandA", [0, 4, 0], "Cylinder", [3.1, 1.6, 3.1], "Red"),
+            part("BandB", [0, 8.5, 0], "Cylinder", [3.1, 1.6, 3.1], "Red"),
+            part("Lamp", [0, 13, 0], "Cylinder", [2.2, 2, 2.2], "Glow"),
+            part("Cap", [0, 14.5, 0], "Sphere", [2.8, 1.6, 2.8], "Red")]))
+    for p in range(spec["palms"]):
+        a = noise(name, "palm", p) * 2 * math.pi
+        d = 0.32 + 0.3 * noise(name, "pd", p)
+        lean = -8 + 16 * noise(name, "pl", p)
+        x, z = math.cos(a) * rx * d, math.sin(a) * rz * d
+        kids.append({"template": "templates/race/Palm", "name": "Palm%d" % p,
+                     "position": vec(x, ground(d) - 0.3, z),
+                     "rotation": vec(0, noise(name, "py", p) * 360, lean),
+                     "scale": vec(*[0.7 + 0.5 * noise(name, "pt", p)] * 3)})
+    if spec["hut"]:
+        kids.append(thing("Hut", [rx * 0.45, ground(0.5), -rz * 0.2], rotation=[0, 20, 0], children=[
+            part("Walls", [0, 1.4, 0], "Box", [5, 2.8, 4], "Wood"),
+            part("Roof", [0, 3.2, 0], "Box", [6, 0.6, 5], "Sand", [0, 0, 8]),
+            part("Jetty", [0, -0.6, rz * 0.55], "Box", [1.6, 0.3, rz * 0.8], "Wood")]))
+    # Solid where the island stands out of the water; the craft hit it, not drive through.
+    kids.append(thing("Shore", [0, 0, 0], [{"type": "BoxCollider",
+                                            "size": [r3(rx * 1.4), 6, r3(rz * 1.4)]}]))
+    return thing(name, [cx, 0, cz], rotation=[0, turn, 0], children=kids)
+
+
 # ---- jump ramps and crates ---------------------------------------------------------------------
 
 # kind: (trigger tag, length along the route, width, lip height, bank in degrees)
@@ -644,7 +714,7 @@ def level_scene(level):
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
-        thing("AdsCaller", [0, 0, 0], tag="ADS"),
+        ads_caller(course, shore),
     ] + race_traffic.traffic(course, level, shore)
     return {"name": "Level%02d" % level, "objects": objects}, course, shore
 

@@ -32,7 +32,8 @@ SHORE_MATERIALS = {
     "Snow": ("Snow caps.", {"color": [0.96, 0.97, 1.0, 1], "specular": 0.2}),
     "Coral": ("Coral heads: pink.", {"color": [0.95, 0.42, 0.52, 1], "specular": 0.2}),
     "CoralGold": ("Coral heads: gold.", {"color": [0.98, 0.68, 0.22, 1], "specular": 0.2}),
-    "Concrete": ("Quays and breakwater cores.", {"color": [0.66, 0.66, 0.64, 1], "specular": 0.05}),
+    # The same as the ring levels' (tools/ring_levels.py writes it too).
+    "Concrete": ("Piers and breakwaters.", {"color": [0.66, 0.65, 0.62, 1], "specular": 0.1}),
     "Brick": ("Harbour houses.", {"color": [0.62, 0.28, 0.2, 1], "specular": 0.02}),
     "Plaster": ("Town houses: warm pale plaster.", {"color": [0.92, 0.84, 0.7, 1],
                                                     "specular": 0.02}),

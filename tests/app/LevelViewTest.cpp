@@ -50,7 +50,7 @@ class LevelView : public ::testing::TestWithParam<int> {
         renderer_ = engine::AddWindowRenderer(*engine_, w, error);
         if (!renderer_) GTEST_SKIP() << "no OpenGL here: " << error;
         app::RaceOptions race;
-        race.level = GetParam();
+        race.level = std::to_string(GetParam());
         race.seed = static_cast<uint32_t>(GetParam());
         session_ = std::make_unique<app::RaceSession>(race);
         std::ostringstream err;
