@@ -1,0 +1,167 @@
+#include "app/LayoutChecks.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "app/Expectations.h"
+#include "app/ScriptError.h"
+#include "app/ScriptRegistry.h"
+#include "app/ScriptSession.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+
+constexpr float kSlack = 1;  // pixels: touching edges and rounding are no overlap
+
+struct Widget {
+    GameObject* object;
+    Rect screen;
+};
+
+bool Holds(const GameObject& outer, const GameObject* inner) {
+    for (; inner; inner = inner->parent())
+        if (inner == &outer) return true;
+    return false;
+}
+
+const engine::Selectable* SelectableAtOrAbove(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* s = p->GetComponent<engine::Selectable>(); s && s->isActiveAndEnabled())
+            return s;
+    return nullptr;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > kSlack && h > kSlack;
+}
+
+// What a label covers on screen, and whether its text fits its rectangle.
+Rect TextCover(const engine::Text& label, const engine::UiFrame& frame, const engine::Font* font,
+               std::vector<std::string>& problems) {
+    if (!font || !frame.upright()) return frame.screenRect();
+    engine::TextStyle style;
+    style.fontSize = static_cast<float>(label.fontSize);
+    style.alignment = label.alignment;
+    style.wrap = label.wrapping;
+    style.width = frame.rect.width;
+    style.height = frame.rect.height;
+    const engine::TextBlock block =
+        engine::TextLayout::Layout(*font, engine::DecodeUtf8(label.text), style);
+    if (block.width > style.width + kSlack ||
+        block.height > style.height + style.fontSize * 0.25f + kSlack)
+        problems.push_back(label.gameObject().path() + ": the text does not fit");
+    const Rect r = engine::TextLayout::BlockRect(block, style);
+    return Rect::MinMax(frame.ToScreen(frame.rect.min() + r.min()),
+                        frame.ToScreen(frame.rect.min() + r.max()));
+}
+
+}  // namespace
+
+std::vector<std::string> FindLayoutProblems(GameObject& root, const engine::Font* font) {
+    std::vector<std::string> problems;
+    std::vector<Widget> widgets;
+    root.ForEachInHierarchy([&](GameObject& o) {
+        if (!o.activeInHierarchy() || !o.GetComponent<engine::RectTransform>()) return;
+        const engine::UiFrame frame = engine::RectTransform::FrameOf(o);
+        if (auto* s = o.GetComponent<engine::Selectable>(); s && s->isActiveAndEnabled())
+            widgets.push_back({&o, frame.screenRect()});
+        auto* label = o.GetComponent<engine::Text>();
+        if (!label || !label->isActiveAndEnabled() || label->text.empty()) return;
+        const Rect cover = TextCover(*label, frame, font, problems);
+        // A button's own label is part of the button.
+        if (!SelectableAtOrAbove(o)) widgets.push_back({&o, cover});
+    });
+    engine::Engine& engine = root.engine();
+    const Rect screen{0, 0, static_cast<float>(engine.input().screenWidth()),
+                      static_cast<float>(engine.input().screenHeight())};
+    for (const Widget& w : widgets)
+        if (w.screen.x < screen.x - kSlack || w.screen.y < screen.y - kSlack ||
+            w.screen.x + w.screen.width > screen.width + kSlack ||
+            w.screen.y + w.screen.height > screen.height + kSlack)
+            problems.push_back(w.object->path() + " is off screen");
+    for (size_t i = 0; i < widgets.size(); ++i)
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+            const Widget &a = widgets[i], &b = widgets[j];
+            if (Holds(*a.object, b.object) || Holds(*b.object, a.object)) continue;
+            if (Overlap(a.screen, b.screen))
+                problems.push_back(a.object->path() + " overlaps " + b.object->path());
+        }
+    return problems;
+}
+
+namespace {
+
+// The game's font, read once per run: about 30 ms, and every check needs it.
+const engine::Font* GameFont(engine::Engine& e) {
+    static const std::unique_ptr<engine::Font> font = [&] {
+        std::string ignored;
+        return engine::Font::OpenDefault(e.options().assetsDir, ignored);
+    }();
+    return font.get();
+}
+
+void Screen(ScriptSession& s, const ScriptArgs& a) {
+    a.RequireCount(1);
+    const std::string text = s.ValueOf(a[0]);
+    int w = 0, h = 0;
+    const size_t x = text.find('x');
+    auto read = [](std::string_view v, int& out) {
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        return ec == std::errc() && end == v.data() + v.size() && out > 0;
+    };
+    if (x == std::string::npos || !read(std::string_view(text).substr(0, x), w) ||
+        !read(std::string_view(text).substr(x + 1), h))
+        throw ScriptError("screen needs WxH, e.g. 2340x1080, got \"" + text + "\"");
+    // A window keeps its size; the renderer would set the screen back at the next frame.
+    if (s.engine().service<engine::Renderer>())
+        throw ScriptError("under --render the screen is the window: give its size with --size");
+    s.engine().input().SetScreenSize(w, h);
+}
+
+CheckOutcome Layout(ScriptSession& s, const ScriptArgs& a) {
+    a.RequireAtLeast(3);
+    Target t = s.Resolve(a.text(0));
+    GameObject* root = t.AsObject();
+    Observed found = Observed::Null();
+    if (root) {
+        std::string joined;
+        for (const std::string& p : FindLayoutProblems(*root, GameFont(s.engine())))
+            joined += (joined.empty() ? "" : "; ") + p;
+        found = Observed::Text(joined);
+    }
+    return Expectations::Judge("layout " + a.text(0), found, Expectations::Read(s, a, 1));
+}
+
+CheckOutcome ScreenSize(ScriptSession& s, const ScriptArgs& a) {
+    a.RequireAtLeast(2);
+    const engine::Input& in = s.engine().input();
+    return Expectations::Judge(
+        "screen",
+        Observed::Text(std::to_string(in.screenWidth()) + "x" + std::to_string(in.screenHeight())),
+        Expectations::Read(s, a, 0));
+}
+
+}  // namespace
+
+void RegisterLayoutChecks(ScriptRegistry& r) {
+    r.AddCommand("screen", "screen WxH", Screen);
+    r.AddCheck("screen", "expect screen == WxH", ScreenSize);
+    r.AddCheck("layout", "expect layout DESIGNATOR == \"\"", Layout);
+}
+
+}  // namespace app
