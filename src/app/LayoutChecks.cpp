@@ -37,11 +37,20 @@ bool Holds(const GameObject& outer, const GameObject* inner) {
     return false;
 }
 
-const engine::Selectable* SelectableAtOrAbove(const GameObject& o) {
+bool IsWidget(const GameObject& o) {
+    auto* s = o.GetComponent<engine::Selectable>();
+    return s && s->isActiveAndEnabled();
+}
+
+const GameObject* WidgetAtOrAbove(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* s = p->GetComponent<engine::Selectable>(); s && s->isActiveAndEnabled())
-            return s;
+        if (IsWidget(*p)) return p;
     return nullptr;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                        {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -78,13 +87,18 @@ std::vector<std::string> FindLayoutProblems(GameObject& root, const engine::Font
     root.ForEachInHierarchy([&](GameObject& o) {
         if (!o.activeInHierarchy() || !o.GetComponent<engine::RectTransform>()) return;
         const engine::UiFrame frame = engine::RectTransform::FrameOf(o);
-        if (auto* s = o.GetComponent<engine::Selectable>(); s && s->isActiveAndEnabled())
-            widgets.push_back({&o, frame.screenRect()});
+        if (IsWidget(o)) widgets.push_back({&o, frame.screenRect()});
         auto* label = o.GetComponent<engine::Text>();
         if (!label || !label->isActiveAndEnabled() || label->text.empty()) return;
         const Rect cover = TextCover(*label, frame, font, problems);
-        // A button's own label is part of the button.
-        if (!SelectableAtOrAbove(o)) widgets.push_back({&o, cover});
+        // A widget's own labels are part of it, also where they reach out of it (a caption).
+        const GameObject* owner = WidgetAtOrAbove(o);
+        auto it = std::find_if(widgets.begin(), widgets.end(),
+                               [&](const Widget& w) { return w.object == owner; });
+        if (!owner || it == widgets.end())
+            widgets.push_back({&o, cover});
+        else
+            it->screen = Union(it->screen, cover);
     });
     engine::Engine& engine = root.engine();
     const Rect screen{0, 0, static_cast<float>(engine.input().screenWidth()),

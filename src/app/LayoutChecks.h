@@ -15,8 +15,9 @@ class ScriptRegistry;
 /// screen now, one line each, in hierarchy order:
 /// - "A overlaps B": two widgets share more than a pixel of screen, neither
 ///   holding the other. Widgets are the active buttons, sliders and input
-///   fields, and the texts outside them (by what the text covers, not by its
-///   rectangle);
+///   fields with their labels (also a caption under a button counts as the
+///   button), and the texts outside them; a text by what its letters cover,
+///   not by its rectangle;
 /// - "A is off screen": a widget reaches past the screen's edge;
 /// - "A: the text does not fit": a text is wider than its rectangle, or
 ///   taller by more than a quarter of its font size (the font's line height

@@ -32,6 +32,15 @@ std::string Label(const std::string& name, int x, int y, int w, int h, const std
            R"(", "fontSize": 24, "alignment": ")" + align + R"("}]})";
 }
 
+// A round button of 60 with a caption under it, wider than the button.
+std::string Captioned(const std::string& name, int x, const std::string& caption) {
+    return R"({"name": ")" + name + R"(", "rect": {"anchoredPosition": [)" + std::to_string(x) +
+           R"(, 0], "sizeDelta": [60, 60]}, "components": [{"type": "Image"}, {"type": "Button"}],
+           "children": [{"name": "Caption", "rect": {"anchoredPosition": [0, -45],
+             "sizeDelta": [160, 24]}, "components": [{"type": "Text", "text": ")" +
+           caption + R"(", "fontSize": 18, "alignment": "MiddleCenter", "wrapping": false}]}]})";
+}
+
 class LayoutChecksTest : public apptest::ScriptFixture {};
 
 TEST_F(LayoutChecksTest, TheCheckNamesOverlapsTextsThatDoNotFitAndWhatLeavesTheScreen) {
@@ -59,6 +68,12 @@ TEST_F(LayoutChecksTest, TheCheckNamesOverlapsTextsThatDoNotFitAndWhatLeavesTheS
          Label("Cash", 0, 0, 800, 40, "Cash: 0", "MiddleLeft") + "," + Button("Buy", 300, 0, 120, 40),
          ""},
         {"past the right edge", Button("Next", 600, 0, 120, 60), "Canvas/Next is off screen"},
+        // Captions under two round buttons run into each other although the buttons do not.
+        {"a button's caption reaching its neighbour's",
+         Captioned("Rate", -45, "Rate the game") + "," + Captioned("More", 45, "More games"),
+         "Canvas/Rate overlaps Canvas/More"},
+        {"captions clear of each other",
+         Captioned("Rate", -90, "Rate") + "," + Captioned("More", 90, "More"), ""},
         {"hidden objects do not count",
          Button("Play", 0, 0, 200, 80) + "," +
              R"({"name": "Hidden", "active": false, "rect": {"sizeDelta": [200, 80]},
