@@ -90,9 +90,10 @@ void AddScriptCommand(CLI::App& script, Parsed& p) {
                       "Keep the settings store here for every file (default: a fresh "
                       "temporary folder per file)");
     script.add_flag("--render", p.script.render, "Run with the real renderer (for screenshot)");
-    script.add_option("--size", p.scriptSize,
-                      "Screen size the UI is laid out for, WxH (default 1280x720); under "
-                      "--render the window's size")
+    script
+        .add_option("--size", p.scriptSize,
+                    "Screen size the UI is laid out for, WxH (default 1280x720); under "
+                    "--render the window's size")
         ->check(CLI::Validator(
             [](std::string& s) {
                 int w = 0, h = 0;

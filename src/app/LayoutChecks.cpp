@@ -49,8 +49,9 @@ const GameObject* WidgetAtOrAbove(const GameObject& o) {
 }
 
 Rect Union(const Rect& a, const Rect& b) {
-    return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
-                        {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
+    return Rect::MinMax(
+        {std::min(a.x, b.x), std::min(a.y, b.y)},
+        {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

@@ -14,14 +14,15 @@ std::string Button(const std::string& name, int x, int y, int w, int h,
                    const std::string& label = "", int font = 20) {
     std::string kids;
     if (!label.empty())
-        kids = R"(, "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+        kids =
+            R"(, "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                    "sizeDelta": [0, 0]}, "components": [{"type": "Text", "text": ")" +
-               label + R"(", "fontSize": )" + std::to_string(font) +
-               R"(, "alignment": "MiddleCenter", "wrapping": false}]}])";
+            label + R"(", "fontSize": )" + std::to_string(font) +
+            R"(, "alignment": "MiddleCenter", "wrapping": false}]}])";
     return R"({"name": ")" + name + R"(", "rect": {"anchoredPosition": [)" + std::to_string(x) +
            ", " + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) + ", " +
-           std::to_string(h) + R"(]}, "components": [{"type": "Image"}, {"type": "Button"}])" + kids +
-           "}";
+           std::to_string(h) + R"(]}, "components": [{"type": "Image"}, {"type": "Button"}])" +
+           kids + "}";
 }
 
 std::string Label(const std::string& name, int x, int y, int w, int h, const std::string& text,
@@ -60,12 +61,13 @@ TEST_F(LayoutChecksTest, TheCheckNamesOverlapsTextsThatDoNotFitAndWhatLeavesTheS
         {"a label too long for its button",
          Button("Play", 0, 0, 120, 60, "Play the whole championship now", 24),
          "Canvas/Play/Label: the text does not fit"},
-        {"a text over a button", Label("Title", 0, 30, 400, 60, "WAKERACE") + "," +
-                                     Button("Play", 0, 0, 200, 60),
+        {"a text over a button",
+         Label("Title", 0, 30, 400, 60, "WAKERACE") + "," + Button("Play", 0, 0, 200, 60),
          "Canvas/Title overlaps Canvas/Play"},
         // The label's box reaches over the button; its left-aligned word does not.
         {"a wide box whose text stays clear",
-         Label("Cash", 0, 0, 800, 40, "Cash: 0", "MiddleLeft") + "," + Button("Buy", 300, 0, 120, 40),
+         Label("Cash", 0, 0, 800, 40, "Cash: 0", "MiddleLeft") + "," +
+             Button("Buy", 300, 0, 120, 40),
          ""},
         {"past the right edge", Button("Next", 600, 0, 120, 60), "Canvas/Next is off screen"},
         // Captions under two round buttons run into each other although the buttons do not.
@@ -82,8 +84,9 @@ TEST_F(LayoutChecksTest, TheCheckNamesOverlapsTextsThatDoNotFitAndWhatLeavesTheS
     };
     for (const Case& c : cases) {
         const std::string scene = Write("layout.json", Scene(c.children));
-        std::string script = "load " + app::ScriptLexer::Quote(scene) + "\nexpect layout @Canvas == " +
-                             app::ScriptLexer::Quote(c.problems) + "\n";
+        std::string script = "load " + app::ScriptLexer::Quote(scene) +
+                             "\nexpect layout @Canvas == " + app::ScriptLexer::Quote(c.problems) +
+                             "\n";
         EXPECT_EQ(RunScript(script), 0) << c.what << "\n" << Printed();
     }
 }

@@ -101,7 +101,7 @@ std::vector<ImageCorner> BuildSlicedMesh(const Rect& r, Vector2 picture, const S
     }
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
     // The two borders of an axis in canvas units, shrunk together when the rectangle is smaller.
-    auto fit = [&](float low, float high, float length, float (&at)[4]) {
+    auto fit = [&](float low, float high, float length, float(&at)[4]) {
         low = std::max(low, 0.0f) / pixelsPerUnit;
         high = std::max(high, 0.0f) / pixelsPerUnit;
         if (low + high > length) {

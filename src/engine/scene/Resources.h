@@ -36,8 +36,7 @@ class Resources {
 
     /// Lets assets of one class also live inside a container of another: a
     /// name "a/b/c" with no file of its own is member "c" of the container "a/b".
-    void RegisterMemberLoader(std::type_index type, std::type_index container,
-                              MemberLoader loader);
+    void RegisterMemberLoader(std::type_index type, std::type_index container, MemberLoader loader);
     template <class T, class Container>
     void RegisterMemberLoader(MemberLoader loader) {
         RegisterMemberLoader(typeid(T), typeid(Container), std::move(loader));

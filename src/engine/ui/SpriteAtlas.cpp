@@ -56,8 +56,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text,
     }
     if (!doc->is_object() || !doc->contains("picture") || !(*doc)["picture"].is_string() ||
         !doc->contains("sprites") || !(*doc)["sprites"].is_object()) {
-        error = where + "1: an atlas is an object with \"picture\" (a PNG beside it) and "
-                        "\"sprites\" (name: {rect, border})";
+        error = where +
+                "1: an atlas is an object with \"picture\" (a PNG beside it) and "
+                "\"sprites\" (name: {rect, border})";
         return nullptr;
     }
     auto atlas = std::make_shared<SpriteAtlas>();

@@ -12,7 +12,8 @@ void Turntable::Update() {
     const float step = degreesPerSecond * time().deltaTime();
     if (!std::isfinite(step) || step == 0) return;
     engine::Transform& t = transform();
-    t.SetLocalRotation(t.localRotation() * engine::Quaternion::AngleAxis(step, engine::Vector3::up()));
+    t.SetLocalRotation(t.localRotation() *
+                       engine::Quaternion::AngleAxis(step, engine::Vector3::up()));
 }
 
 void Turntable::Describe(engine::TypeBuilder<Turntable>& c) {

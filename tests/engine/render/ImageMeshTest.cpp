@@ -74,8 +74,8 @@ TEST(ImageMeshTest, FillsShowTheirShareFromTheirOrigin) {
 std::vector<std::pair<float, float>> Cuts(const std::vector<ImageCorner>& mesh, bool x) {
     std::vector<std::pair<float, float>> cuts;
     for (const ImageCorner& c : mesh) {
-        std::pair<float, float> p = x ? std::make_pair(c.position.x, c.uv.x)
-                                      : std::make_pair(c.position.y, c.uv.y);
+        std::pair<float, float> p =
+            x ? std::make_pair(c.position.x, c.uv.x) : std::make_pair(c.position.y, c.uv.y);
         bool seen = false;
         for (auto& q : cuts) seen = seen || std::fabs(q.first - p.first) < 1e-3f;
         if (!seen) cuts.push_back(p);
@@ -97,23 +97,61 @@ TEST(ImageMeshTest, ASlicedPictureKeepsItsCornersAndStretchesTheRest) {
         size_t quads;
         Cuts_ xs, ys;  // where the slices fall, and the picture's u or v there
     } cases[] = {
-        {"even border", {0, 0, 200, 100}, {20, 10, 20, 10}, 1, true, 9,
+        {"even border",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         1,
+         true,
+         9,
          {{0, 0}, {20, 1 / 3.f}, {180, 2 / 3.f}, {200, 1}},
          {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
-        {"uneven border, offset rectangle", {5, 7, 100, 50}, {10, 0, 30, 20}, 1, true, 6,
-         {{5, 0}, {15, 1 / 6.f}, {75, 0.5f}, {105, 1}}, {{7, 0}, {37, 0.5f}, {57, 1}}},
-        {"picture at twice the size", {0, 0, 200, 100}, {20, 10, 20, 10}, 2, true, 9,
+        {"uneven border, offset rectangle",
+         {5, 7, 100, 50},
+         {10, 0, 30, 20},
+         1,
+         true,
+         6,
+         {{5, 0}, {15, 1 / 6.f}, {75, 0.5f}, {105, 1}},
+         {{7, 0}, {37, 0.5f}, {57, 1}}},
+        {"picture at twice the size",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         2,
+         true,
+         9,
          {{0, 0}, {10, 1 / 3.f}, {190, 2 / 3.f}, {200, 1}},
          {{0, 0}, {5, 0.25f}, {95, 0.75f}, {100, 1}}},
         // 30 units cannot hold two corners of 20: both shrink to 15, the middle column goes.
-        {"too narrow for its corners", {0, 0, 30, 100}, {20, 10, 20, 10}, 1, true, 6,
-         {{0, 0}, {15, 1 / 3.f}, {30, 1}}, {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
-        {"frame only", {0, 0, 200, 100}, {20, 10, 20, 10}, 1, false, 8,
+        {"too narrow for its corners",
+         {0, 0, 30, 100},
+         {20, 10, 20, 10},
+         1,
+         true,
+         6,
+         {{0, 0}, {15, 1 / 3.f}, {30, 1}},
+         {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
+        {"frame only",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         1,
+         false,
+         8,
          {{0, 0}, {20, 1 / 3.f}, {180, 2 / 3.f}, {200, 1}},
          {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
-        {"no border: stretched whole", {0, 0, 200, 100}, {}, 1, true, 1, {{0, 0}, {200, 1}},
+        {"no border: stretched whole",
+         {0, 0, 200, 100},
+         {},
+         1,
+         true,
+         1,
+         {{0, 0}, {200, 1}},
          {{0, 0}, {100, 1}}},
-        {"bad pixels per unit counts as 1", {0, 0, 200, 100}, {20, 10, 20, 10}, NAN, true, 9,
+        {"bad pixels per unit counts as 1",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         NAN,
+         true,
+         9,
          {{0, 0}, {20, 1 / 3.f}, {180, 2 / 3.f}, {200, 1}},
          {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
     };

@@ -58,8 +58,7 @@ TEST_F(ButtonPressTest, APressShowsOnTheTargetGraphicAndLeavesItsOwnLookAlone) {
         EXPECT_EQ(image->activeSprite(), c.drawnWhilePressed) << c.what;
         // Code may recolour the image while it is held; release must not undo that.
         image->color = Color::red();
-        EXPECT_EQ(image->drawColor(),
-                  (Color{c.tintWhilePressed.r, 0, 0, c.tintWhilePressed.a}))
+        EXPECT_EQ(image->drawColor(), (Color{c.tintWhilePressed.r, 0, 0, c.tintWhilePressed.a}))
             << c.what;
         Up(centre);
         EXPECT_EQ(image->stateTint(), Color::white()) << c.what;
@@ -109,8 +108,8 @@ TEST_F(ButtonPressTest, TheRestingShapeOfThePulse) {
     struct Case {
         float seconds, duration, deepest, scale;
     } cases[] = {
-        {0, 0.2f, 0.9f, 1},        {0.1f, 0.2f, 0.9f, 0.9f}, {0.05f, 0.2f, 0.8f, 0.8586f},
-        {0.2f, 0.2f, 0.9f, 1},     {0.3f, 0.2f, 0.9f, 1},    {-1, 0.2f, 0.9f, 1},
+        {0, 0.2f, 0.9f, 1},    {0.1f, 0.2f, 0.9f, 0.9f}, {0.05f, 0.2f, 0.8f, 0.8586f},
+        {0.2f, 0.2f, 0.9f, 1}, {0.3f, 0.2f, 0.9f, 1},    {-1, 0.2f, 0.9f, 1},
         {0.1f, 0, 0.9f, 1},  // no duration: no pulse
     };
     for (const Case& c : cases)

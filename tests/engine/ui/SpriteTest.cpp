@@ -118,15 +118,18 @@ TEST_F(SpriteTest, ABadAtlasIsAClearErrorNamingItsLine) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"rectangle outside", "{\"picture\": \"skin.png\", \"sprites\": {\n\"a\": {\"rect\": [90, 0, 20, 10]}}}",
+        {"rectangle outside",
+         "{\"picture\": \"skin.png\", \"sprites\": {\n\"a\": {\"rect\": [90, 0, 20, 10]}}}",
          ":2: sprite 'a': the rectangle does not lie inside the 100x50 picture"},
         {"border wider than the rectangle",
          "{\"picture\": \"skin.png\", \"sprites\": {\"a\": {\"rect\": [0, 0, 20, 10], "
          "\"border\": [12, 0, 12, 0]}}}",
          "sprite 'a': the border does not fit inside the rectangle"},
-        {"rect of three numbers", "{\"picture\": \"skin.png\", \"sprites\": {\"a\": {\"rect\": [0, 0, 20]}}}",
+        {"rect of three numbers",
+         "{\"picture\": \"skin.png\", \"sprites\": {\"a\": {\"rect\": [0, 0, 20]}}}",
          "\"rect\" must be [x, y, width, height]"},
-        {"picture missing", "{\"picture\": \"gone.png\", \"sprites\": {}}", "gone.png: cannot be opened"},
+        {"picture missing", "{\"picture\": \"gone.png\", \"sprites\": {}}",
+         "gone.png: cannot be opened"},
         {"picture not a PNG", "{\"picture\": \"fake.png\", \"sprites\": {}}", "not a PNG file"},
         {"no sprites", "{\"picture\": \"skin.png\"}", "an atlas is an object with"},
     };
