@@ -16,6 +16,7 @@ tools/ui_style.py.
 """
 import json
 import math
+import os
 
 import generated
 import ui_style as ui
@@ -42,6 +43,36 @@ RED = C["danger"]
 LOCKED = C["locked"]
 
 MARGIN = 28  # from the screen's edges to what is anchored there
+
+
+# ---- ad placements ---------------------------------------------------------------------------
+# Each panel carries one banner: the small one at the top, the big one at the bottom or the
+# rectangle at the bottom right. Two panels that the menu switches between in one step
+# never carry the same banner, since the panel going away would take down the one the
+# new panel has just put up. Dialogs and the loading screen take the listed banners down
+# while they are up. The layout keeps clear of where each panel's banner shows: the top
+# centre, the bottom centre, or the bottom corners (AD_CORNER_TOP).
+
+SMALL_BANNER = [{"type": "Banner1EnableAndDisableScript", "ShowBanner": True}]
+BIG_BANNER = [{"type": "Banner2EnableAndDisableScript", "ShowBigBanner": True}]
+RECTANGLE = [{"type": "ExtraBigBannerRightEnableAndDisableScript", "ShowExtraBigBanner": True}]
+GARAGE_BANNERS = RECTANGLE + [{"type": "ExtraBigBannerLeftEnableAndDisableScript",
+                               "ShowExtraBigBanner": True}]
+HIDES_BANNERS = [{"type": "AdsActivatorDeActovatorScript"}]
+# A banner's canvas follows the reference screen by width and height alike, so on a
+# 19.5:9 phone a rectangle (250 high) reaches up to 62 % of the screen's height: in this
+# canvas's units, this far above the centre, and 331 units in from the edge.
+AD_CORNER_TOP = -84
+AD_CORNER_WIDTH = 331
+# The small banner at the top centre and the big one at the bottom centre: 50 high.
+AD_STRIP = 56
+
+
+def deployment(name):
+    """A value of assets/config/deployment.json (a JSON file with whole-line comments)."""
+    with open(os.path.join(generated.ROOT, "assets", "config", "deployment.json")) as f:
+        text = "".join(line for line in f if not line.lstrip().startswith("//"))
+    return json.loads(text)[name]
 
 # Anchor points by name: where on the parent an element is placed from.
 ANCHORS = {"c": (0.5, 0.5), "l": (0, 0.5), "r": (1, 0.5), "t": (0.5, 1), "b": (0.5, 0),
@@ -161,13 +192,15 @@ def card(name, r, color=PANEL, children=None, active=True):
     return obj(name, r, [image(color, "panel", raycast=True)], children, active)
 
 
-def group(name, children, active=True):
+def group(name, children, active=True, components=None):
     # A full-screen holder that does not take the pointer itself.
-    return obj(name, full(), None, children, active)
+    return obj(name, full(), components, children, active)
 
 
-def title(en, zh):
-    return label("Title", en, zh, (0, -62), (900, 80), F["title"], bold=True, anchor="t")
+def title(en, zh, under_banner=False):
+    # Under the small banner where the panel carries it at the top.
+    y = -(AD_STRIP + 44) if under_banner else -62
+    return label("Title", en, zh, (0, y), (900, 80), F["title"], bold=True, anchor="t")
 
 
 def back(method):
@@ -177,7 +210,7 @@ def back(method):
 
 def dialog(name, box, active=True):
     size, children = box
-    return obj(name, full(), [image(DIM, raycast=True)],
+    return obj(name, full(), [image(DIM, raycast=True)] + HIDES_BANNERS,
                [card("Box", at("c", (0, 0), size), PANEL_DEEP, children)], active)
 
 
@@ -222,18 +255,49 @@ def menu_panel():
         round_button(name, pic, [call(method)], (MARGIN + 320 + 120 * k, bottom), 64, GREY,
                      caption, anchor="bl")
         for k, (name, pic, method, caption) in enumerate(links)] + [
-        other_game(), promotion_panel(),
+        other_game(),
+        round_button("Sponsor", "video", [call("ads")], (MARGIN + 320 + 120 * len(links), bottom),
+                     64, GREY, ("Sponsor", "赞助"), anchor="bl"),
+        sponsored_game(),
+        promotion_panel(),
+    ], components=SMALL_BANNER)
+
+
+def sponsored_game():
+    # A tile of another game that opens its store page itself: under the top banner,
+    # beside the game's name.
+    path = "Canvas/MenuPanel/SponsoredGame"
+    return obj("SponsoredGame", at("t", (150, -136), (180, 120)), [
+        image([0.05, 0.42, 0.5, 1], "button", raycast=True),
+        {"type": "Button", "onClick": [call("OpenGameOnClick", target=path,
+                                            type_="AdsClickInGameScript")],
+         **ui.button_press("button")},
+        {"type": "AdsClickInGameScript", "ClickAds": deployment("PromoGameOneUrl")}], [
+        obj("Picture", at("c", (0, 16), (64, 64)),
+            [{"type": "Image", "sprite": "ads/pictures/reef-runner", "preserveAspect": True,
+              "raycastTarget": False}]),
+        obj("Label", at("c", (0, -36), (168, 28)),
+            text("Reef Runner", "珊瑚礁飞驰", F["caption"] + 1, bold=True, wrap=False)),
+        obj("Badge", at("tr", (-18, -14), (36, 22)), [image(GOLD, "pill")],
+            [obj("Label", full(), text("AD", "广告", F["caption"] - 5, DARK_INK, bold=True,
+                                       wrap=False))]),
     ])
 
 
 def other_game():
-    # The store page of another game of ours: a card that says so.
-    return button("OtherGame", "Harbour Hopper", "港口跳跃", [call("gameurl")],
-                  (-MARGIN - 130, -214), (260, 88), [0.55, 0.22, 0.5, 1], F["body"] - 2,
-                  icon_name="store", anchor="tr",
-                  children=[obj("Badge", at("t", (0, -16), (200, 22)),
-                                text("Our new game", "我们的新游戏", F["caption"] - 2, GOLD,
-                                     bold=True, wrap=False))])
+    # The store page of another game of ours: a card that says so, with the game's picture.
+    card_node = button("OtherGame", "Harbour Hopper", "港口跳跃", [call("gameurl")],
+                       (-MARGIN - 130, -214), (260, 88), [0.55, 0.22, 0.5, 1], F["body"] - 2,
+                       icon_name="store", anchor="tr",
+                       children=[obj("Badge", at("t", (22, -16), (190, 22)),
+                                     text("Our new game", "我们的新游戏", F["caption"] - 2, GOLD,
+                                          bold=True, wrap=False))])
+    picture = card_node["children"][0]
+    picture["name"] = "Picture"
+    picture["rect"] = at("l", (46, 0), (60, 60))
+    picture["components"] = [{"type": "Image", "sprite": "ads/pictures/harbour-hopper",
+                              "preserveAspect": True, "raycastTarget": False}]
+    return card_node
 
 
 # ---- race setup ----------------------------------------------------------------------------
@@ -264,7 +328,7 @@ def race_modes_panel():
                                    "The last of each lap is out", "每圈最后一名出局", "knockout",
                                    [call("LapKockoutRace_Click")], 340, RED)),
         back("RaceTypeBack_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 def counter_row(name, en, zh, y, minus, plus, value, icon_name):
@@ -281,14 +345,14 @@ def counter_row(name, en, zh, y, minus, plus, value, icon_name):
 def race_rules_panel():
     return group("RaceRulesPanel", [
         title("Race Rules", "比赛规则"),
-        card("Card", at("c", (0, 30), (680, 320))),
-        counter_row("Laps", "Laps", "圈数", 90, "LapMinus_Click", "LapPlus_Click", "3", "circuit"),
-        counter_row("Racers", "Racers", "赛手", -40, "AiRacerMinus_Click", "AiRacerPlus_Click",
+        card("Card", at("c", (0, 50), (680, 290))),
+        counter_row("Laps", "Laps", "圈数", 115, "LapMinus_Click", "LapPlus_Click", "3", "circuit"),
+        counter_row("Racers", "Racers", "赛手", -15, "AiRacerMinus_Click", "AiRacerPlus_Click",
                     "5", "boat"),
-        button("Next", "Next", "下一步", [call("RaceRulesNext_Click")], (0, -220), (300, 84),
+        button("Next", "Next", "下一步", [call("RaceRulesNext_Click")], (0, -190), (300, 84),
                ORANGE, F["heading"], icon_name="next", icon_after=True),
         back("RaceRulesBack_Click"),
-    ], active=False)
+    ], active=False, components=RECTANGLE)
 
 
 def difficulty_panel():
@@ -304,7 +368,7 @@ def difficulty_panel():
                                    "水上最快的赛手", "star", [call("HardDifficulty_Click")], 340,
                                    RED, 3)),
         back("RaceDifficultyBack_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 def level_panel(name, en, zh, color):
@@ -320,8 +384,8 @@ def level_panel(name, en, zh, color):
         levels.append(button("Level%d" % n, str(n), None, [call("Level_%d_Click" % n)],
                              (-450 + 180 * col, 80 - 190 * row), (150, 150), color, 60,
                              children=lock))
-    return group(name, [title(en, zh), group("Levels", levels), back("CircuitRaceBack_Click")],
-                 active=False)
+    return group(name, [title(en, zh, under_banner=True), group("Levels", levels),
+                        back("CircuitRaceBack_Click")], active=False, components=SMALL_BANNER)
 
 
 # ---- garage --------------------------------------------------------------------------------
@@ -349,8 +413,9 @@ STATS = [("Speed", "速度", lambda k: k["maxSpeed"], 80, 140),
          ("Grip", "抓地力", lambda k: k["grip"], 0.6, 1.3)]
 
 # The garage's two cards: what the craft is on the left, its paint and price on the right.
-CARD_W, CARD_H, CARD_Y = 300, 330, 0
+CARD_W, CARD_H, CARD_Y = 300, 320, 86  # its bottom stays over AD_CORNER_TOP
 LEFT_X = MARGIN + CARD_W / 2
+MODEL_Y = 40  # where the garage camera shows the craft
 RIGHT_X = -MARGIN - CARD_W / 2
 
 
@@ -418,8 +483,9 @@ def garage_panel():
         card("PaintCard", at("r", (RIGHT_X, CARD_Y), (CARD_W, CARD_H)), children=[
             label("Heading", "Paint", "涂装", (0, 124), (CARD_W - 40, 44), F["button"],
                   bold=True)]),
-        round_button("Previous", "previous", [call("BoatSelectMinus_Click")], (-250, -20), 84, GREY),
-        round_button("Next", "next", [call("BoatSelectPlus_Click")], (250, -20), 84, GREY),
+        round_button("Previous", "previous", [call("BoatSelectMinus_Click")], (-250, MODEL_Y), 84,
+                     GREY),
+        round_button("Next", "next", [call("BoatSelectPlus_Click")], (250, MODEL_Y), 84, GREY),
         paint_group(0), paint_group(1), paint_group(2),
         button("Select", "Select", "选择", [call("BoatSelect_Click")],
                (RIGHT_X, CARD_Y - 110), (CARD_W - 40, 80), GREEN, F["heading"], icon_name="check",
@@ -427,7 +493,8 @@ def garage_panel():
         button("Buy", "Buy", "购买", [call("BoatBuyBtn_Click")], (RIGHT_X, CARD_Y - 110),
                (CARD_W - 40, 80), ORANGE, F["heading"], icon_name="coin", anchor="r",
                active=False),
-        card("NotEnoughCash", at("c", (0, 20), (560, 230)), PANEL_DEEP, [
+        obj("NotEnoughCash", at("c", (0, 20), (560, 230)),
+            [image(PANEL_DEEP, "panel", raycast=True)] + HIDES_BANNERS, [
             icon("coin", (0, 62), 56, GOLD),
             label("Message", "Not enough cash!", "现金不足!", (0, 0), (520, 56), F["heading"],
                   bold=True),
@@ -437,7 +504,7 @@ def garage_panel():
                    extra=[{"type": "PanelSwitch",
                            "panel": "Canvas/BoatSelectionPanel/NotEnoughCash"}]),
         ], active=False),
-    ], active=False)
+    ], active=False, components=GARAGE_BANNERS)
 
 
 def craft_model(i):
@@ -518,7 +585,7 @@ def option_panel():
                    (190, 80), GREY, F["button"] - 2, icon_name="steer_buttons"),
         ]),
         back("OptionBack_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 def achievement(name, x, en, zh, what_en, what_zh, color):
@@ -542,7 +609,7 @@ def achievements_panel():
         achievement("Legendary", 340, "Legendary", "传奇", "Open every hard level",
                     "解锁所有困难关卡", RED),
         back("AchivementBackBtn_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 # ---- dialogs -------------------------------------------------------------------------------
@@ -647,7 +714,7 @@ def loading_panel():
     return obj("LoadingPanel", full(), [
         {"type": "Image", "color": SEA},
         {"type": "levelLoadingMenuStart", "sliderboatimag": "Canvas/LoadingPanel/Slider",
-         "loadingTxt": "Canvas/LoadingPanel/Text"}], [
+         "loadingTxt": "Canvas/LoadingPanel/Text"}] + HIDES_BANNERS, [
         icon("boat", (0, 200), 120, GOLD),
         label("Logo", "WAKERACE", "水上竞速", (0, 80), (900, 120), 96, GOLD, bold=True),
         label("Text", "Loading...", "加载中...", (0, -96), (600, 60), F["heading"]),
@@ -740,7 +807,7 @@ def menu_controller():
 # its buttons, clear of the promotions; the garage's sees it in the middle, between
 # the two cards.
 MENU_CAMERA = {"position": [-3.98, 3.5, -10.94], "rotation": [12.8, 16.3, 0]}
-GARAGE_CAMERA = {"position": [0, 3.67, -11.05], "rotation": [14.8, 0, 0]}
+GARAGE_CAMERA = {"position": [0, 3.67, -11.05], "rotation": [18.5, 0, 0]}
 
 
 def scene():

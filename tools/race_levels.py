@@ -24,7 +24,9 @@ from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
 from race_stunts import stunt_files
+from race_ads import ads_caller
 import race_traffic
+import race_scenery
 
 
 # Control points of the course centre line (x, z) in metres, clockwise from
@@ -549,12 +551,12 @@ def level_scene(level):
         buoys(course),
         finish_arch(course),
         grandstand(course),
-    ] + cameras(course) + [
+    ] + race_scenery.objects(course, level) + cameras(course) + [
         {"template": "templates/race/HudCanvas", "overrides": hud_overrides()},
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
-        thing("AdsCaller", [0, 0, 0], tag="ADS"),
+        ads_caller(course),
     ] + race_traffic.traffic(course, level)
     return {"name": "Level%02d" % level, "objects": objects}
 
@@ -611,6 +613,7 @@ def make():
     files.update(pictures())
     files.update(stunt_files())
     files.update(race_traffic.templates())
+    files.update(race_scenery.templates())
     return files
 
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 
+#include "app/Comparison.h"
 #include "app/Expectations.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRegistry.h"
@@ -29,6 +30,7 @@ constexpr float kSlack = 1;  // pixels: touching edges and rounding are no overl
 struct Widget {
     GameObject* object;
     Rect screen;
+    bool obstacle = false;  // only its overlaps with the others count
 };
 
 bool Holds(const GameObject& outer, const GameObject* inner) {
@@ -82,13 +84,15 @@ Rect TextCover(const engine::Text& label, const engine::UiFrame& frame, const en
 
 }  // namespace
 
-std::vector<std::string> FindLayoutProblems(GameObject& root, const engine::Font* font) {
-    std::vector<std::string> problems;
-    std::vector<Widget> widgets;
+namespace {
+
+// The widgets below a root; the problems of their texts go to `problems`.
+void Collect(GameObject& root, const engine::Font* font, bool obstacle,
+             std::vector<Widget>& widgets, std::vector<std::string>& problems) {
     root.ForEachInHierarchy([&](GameObject& o) {
         if (!o.activeInHierarchy() || !o.GetComponent<engine::RectTransform>()) return;
         const engine::UiFrame frame = engine::RectTransform::FrameOf(o);
-        if (IsWidget(o)) widgets.push_back({&o, frame.screenRect()});
+        if (IsWidget(o)) widgets.push_back({&o, frame.screenRect(), obstacle});
         auto* label = o.GetComponent<engine::Text>();
         if (!label || !label->isActiveAndEnabled() || label->text.empty()) return;
         const Rect cover = TextCover(*label, frame, font, problems);
@@ -97,21 +101,36 @@ std::vector<std::string> FindLayoutProblems(GameObject& root, const engine::Font
         auto it = std::find_if(widgets.begin(), widgets.end(),
                                [&](const Widget& w) { return w.object == owner; });
         if (!owner || it == widgets.end())
-            widgets.push_back({&o, cover});
+            widgets.push_back({&o, cover, obstacle});
         else
             it->screen = Union(it->screen, cover);
     });
-    engine::Engine& engine = root.engine();
+}
+
+}  // namespace
+
+std::vector<std::string> FindLayoutProblems(const std::vector<GameObject*>& roots,
+                                            const engine::Font* font,
+                                            const std::vector<GameObject*>& obstacles) {
+    std::vector<std::string> problems;
+    std::vector<Widget> widgets;
+    if (roots.empty()) return problems;
+    for (GameObject* root : roots) Collect(*root, font, false, widgets, problems);
+    std::vector<std::string> ignored;  // an obstacle's own layout is not judged
+    for (GameObject* obstacle : obstacles) Collect(*obstacle, font, true, widgets, ignored);
+    engine::Engine& engine = roots.front()->engine();
     const Rect screen{0, 0, static_cast<float>(engine.input().screenWidth()),
                       static_cast<float>(engine.input().screenHeight())};
-    for (const Widget& w : widgets)
-        if (w.screen.x < screen.x - kSlack || w.screen.y < screen.y - kSlack ||
-            w.screen.x + w.screen.width > screen.width + kSlack ||
-            w.screen.y + w.screen.height > screen.height + kSlack)
-            problems.push_back(w.object->path() + " is off screen");
+    for (const Widget& w : widgets) {
+        const bool outside = w.screen.x < screen.x - kSlack || w.screen.y < screen.y - kSlack ||
+                             w.screen.x + w.screen.width > screen.width + kSlack ||
+                             w.screen.y + w.screen.height > screen.height + kSlack;
+        if (outside && !w.obstacle) problems.push_back(w.object->path() + " is off screen");
+    }
     for (size_t i = 0; i < widgets.size(); ++i)
         for (size_t j = i + 1; j < widgets.size(); ++j) {
             const Widget &a = widgets[i], &b = widgets[j];
+            if (a.obstacle && b.obstacle) continue;
             if (Holds(*a.object, b.object) || Holds(*b.object, a.object)) continue;
             if (Overlap(a.screen, b.screen))
                 problems.push_back(a.object->path() + " overlaps " + b.object->path());
@@ -148,18 +167,35 @@ void Screen(ScriptSession& s, const ScriptArgs& a) {
     s.engine().input().SetScreenSize(w, h);
 }
 
+// The designators run up to the operator, those after "with" being obstacles; a missing
+// object makes the check fail on null.
 CheckOutcome Layout(ScriptSession& s, const ScriptArgs& a) {
     a.RequireAtLeast(3);
-    Target t = s.Resolve(a.text(0));
-    GameObject* root = t.AsObject();
+    size_t op = 0;
+    while (op < a.size() && (a[op].quoted || !Comparison::ParseOp(a.text(op)))) ++op;
+    if (op == 0 || op + 1 >= a.size()) a.Fail("missing designator, operator or value");
+    std::vector<GameObject*> roots, obstacles;
+    std::string subject = "layout";
+    bool missing = false, with = false;
+    for (size_t i = 0; i < op; ++i) {
+        subject += " " + a.text(i);
+        if (a[i].Is("with")) {
+            if (with || roots.empty() || i + 1 == op) a.Fail("with stands between two designators");
+            with = true;
+            continue;
+        }
+        GameObject* root = s.Resolve(a.text(i)).AsObject();
+        missing = missing || !root;
+        if (root) (with ? obstacles : roots).push_back(root);
+    }
     Observed found = Observed::Null();
-    if (root) {
+    if (!missing) {
         std::string joined;
-        for (const std::string& p : FindLayoutProblems(*root, GameFont(s.engine())))
+        for (const std::string& p : FindLayoutProblems(roots, GameFont(s.engine()), obstacles))
             joined += (joined.empty() ? "" : "; ") + p;
         found = Observed::Text(joined);
     }
-    return Expectations::Judge("layout " + a.text(0), found, Expectations::Read(s, a, 1));
+    return Expectations::Judge(subject, found, Expectations::Read(s, a, op));
 }
 
 CheckOutcome ScreenSize(ScriptSession& s, const ScriptArgs& a) {
@@ -176,7 +212,7 @@ CheckOutcome ScreenSize(ScriptSession& s, const ScriptArgs& a) {
 void RegisterLayoutChecks(ScriptRegistry& r) {
     r.AddCommand("screen", "screen WxH", Screen);
     r.AddCheck("screen", "expect screen == WxH", ScreenSize);
-    r.AddCheck("layout", "expect layout DESIGNATOR == \"\"", Layout);
+    r.AddCheck("layout", "expect layout DESIGNATOR... [with DESIGNATOR...] == \"\"", Layout);
 }
 
 }  // namespace app

@@ -104,6 +104,24 @@ TEST_F(LayoutChecksTest, TheScreenSizeComesFromTheCommandLineOrTheScript) {
     wide.width = 1920;
     wide.height = 1080;
     EXPECT_EQ(Run({Write("size.scenario", "expect screen == 1920x1080\n")}, wide), 0) << Printed();
+    // Several roots: what one holds may run into what another does (a banner over a menu).
+    const std::string two = Write("two.json", R"({"name": "Two", "objects": [
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+                                                  Button("Play", 0, 0, 200, 80) + R"(]},
+            {"name": "Ads", "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [)" +
+                                                  Button("Banner", 0, 30, 320, 50) + "]}]}");
+    EXPECT_EQ(RunScript("load " + app::ScriptLexer::Quote(two) +
+                        "\nexpect layout @Canvas == \"\"\n"
+                        "expect layout @Canvas @Ads == \"Canvas/Play overlaps Ads/Banner\"\n"
+                        "expect layout @Canvas @Nothing == null\n"
+                        // As an obstacle the banner's own layout is not judged, only what
+                        // runs into it.
+                        "expect layout @Canvas with @Ads == \"Canvas/Play overlaps Ads/Banner\"\n"
+                        "activate @Canvas/Play false\n"
+                        "expect layout @Canvas with @Ads == \"\"\n"
+                        "expect layout @Ads == \"\"\n"),
+              0)
+        << Printed();
     EXPECT_EQ(RunScript("screen 1280\n"), 2);
     EXPECT_NE(err.str().find("screen needs WxH"), std::string::npos) << Printed();
 }
