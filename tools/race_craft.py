@@ -28,11 +28,14 @@ NEW_MATERIALS = {
     "Purple": ("Paint: royal purple.", {"color": [0.45, 0.20, 0.70, 1], "specular": 0.5}),
     "Teal": ("Paint: sea teal.", {"color": [0.05, 0.60, 0.62, 1], "specular": 0.5}),
     "Beacon": ("Markers over racers: unlit green.", {"color": [0.30, 1.00, 0.40, 1], "unlit": True}),
+    "Suit": ("The riders' wetsuits: deep navy, matt.", {"color": [0.07, 0.10, 0.22, 1],
+                                                        "specular": 0.1}),
 }
 
 
-def craft_body(family, paint):
-    """What a craft looks like: hull, deck, screen, rider and engine, in its paint."""
+def craft_body(family, paint, rider=True):
+    """What a craft looks like: hull, deck, screen, rider and engine, in its paint. Without
+    `rider` the seat is left for an animated one."""
     if family == "Speeder":
         shapes = [("Hull", [0, 0.35, 0.1], "Hull", [1.7, 0.75, 3.9], paint),
                   ("Deck", [0, 0.78, -0.4], "Box", [1.3, 0.18, 2.2], "White"),
@@ -58,8 +61,109 @@ def craft_body(family, paint):
                   ("Helmet", [0, 1.9, -0.25], "Sphere", [0.42, 0.42, 0.42], paint),
                   ("EngineL", [-0.55, 0.7, -1.75], "Cylinder", [0.4, 0.6, 0.4], "Chrome"),
                   ("EngineR", [0.55, 0.7, -1.75], "Cylinder", [0.4, 0.6, 0.4], "Chrome")]
+    if not rider:
+        shapes = [sh for sh in shapes if sh[0] not in ("Rider", "Helmet")]
     kids = [part(s[0], s[1], s[2], s[3], s[4], s[5] if len(s) > 5 else None) for s in shapes]
     return thing("Body", [0, 0, 0], children=kids)
+
+
+# ---- the player's rider --------------------------------------------------------------------
+
+# Where each family's rider sits (on the deck, over the seat) and the engine the propellers
+# turn under: (seat z, propeller x offsets, propeller z).
+SEATS = {"Speeder": (-0.35, [0], -2.0), "Rocket": (-0.5, [0], -2.3),
+         "Racer": (-0.3, [-0.55, 0.55], -2.0)}
+SEAT_HEIGHT = 0.86
+RIDER_PARTS = ["Costume/Torso", "Costume/Torso/Head", "Costume/Torso/ArmL", "Costume/Torso/ArmR",
+               "Costume/LegL", "Costume/LegR"]
+# The rider's joints where they stand at rest (local to their parents).
+JOINTS = {"Costume/Torso": [0, 0.16, 0], "Costume/Torso/Head": [0, 0.7, 0.02],
+          "Costume/Torso/ArmL": [-0.26, 0.6, 0.02], "Costume/Torso/ArmR": [0.26, 0.6, 0.02],
+          "Costume/LegL": [-0.13, 0.08, 0.04], "Costume/LegR": [0.13, 0.08, 0.04]}
+# The "AnimCounter" poses: each joint's turn (Euler degrees); the torso also drops a
+# little when tucked. Positive z leans to the left.
+POSES = [
+    ("Idle", 0, {"Costume/Torso": [12, 0, 0], "Costume/Torso/Head": [-10, 0, 0]}),
+    ("Accelerate", 1, {"Costume/Torso": [40, 0, 0], "Costume/Torso/Head": [-34, 0, 0],
+                       "Costume/Torso/ArmL": [-28, 0, 0], "Costume/Torso/ArmR": [-28, 0, 0],
+                       "Costume/LegL": [-12, 0, 0], "Costume/LegR": [-12, 0, 0]}),
+    ("LeanLeft", 2, {"Costume/Torso": [16, 0, 24], "Costume/Torso/Head": [-10, 0, -12],
+                     "Costume/Torso/ArmL": [-14, 0, -8], "Costume/Torso/ArmR": [12, 0, -8],
+                     "Costume/LegL": [0, 0, 8], "Costume/LegR": [0, 0, 8]}),
+    ("LeanRight", 3, {"Costume/Torso": [16, 0, -24], "Costume/Torso/Head": [-10, 0, 12],
+                      "Costume/Torso/ArmL": [12, 0, 8], "Costume/Torso/ArmR": [-14, 0, 8],
+                      "Costume/LegL": [0, 0, -8], "Costume/LegR": [0, 0, -8]}),
+    ("Brake", 4, {"Costume/Torso": [-24, 0, 0], "Costume/Torso/Head": [14, 0, 0],
+                  "Costume/Torso/ArmL": [30, 0, 0], "Costume/Torso/ArmR": [30, 0, 0],
+                  "Costume/LegL": [-18, 0, 0], "Costume/LegR": [-18, 0, 0]}),
+]
+TUCK = {"Costume/Torso": [0, 0.1, 0.06]}  # where the tucked torso's joint moves to
+
+
+def rider_animator():
+    states = []
+    for name, value, turns in POSES:
+        parts = []
+        for path in RIDER_PARTS:
+            at = TUCK[path] if name == "Accelerate" and path in TUCK else JOINTS[path]
+            parts.append({"target": "./" + path, "localPosition": vec(*at),
+                          "localEulerAngles": vec(*turns.get(path, [0, 0, 0]))})
+        states.append({"name": name, "parameter": "AnimCounter", "value": value, "parts": parts})
+    return comp("Animator", blendTime=0.15, parameters=[{"name": "AnimCounter", "value": 0}],
+                states=states)
+
+
+def limb(name, joint, segments):
+    """A joint with its meshes: (name, position, shape, size, material, rotation)."""
+    return thing(name, joint, children=[part(*sg) for sg in segments])
+
+
+def rider(family, paint):
+    """The animated rider on the seat: legs astride, torso, helmeted head and arms to the
+    bars. The costume is what leans sideways; the places beside it are where it goes."""
+    seat_z = SEATS[family][0]
+    arm = [("Upper", [0, -0.02, 0.2], "Capsule", [0.13, 0.46, 0.13], "Suit", [72, 0, 0]),
+           ("Glove", [0, -0.1, 0.45], "Sphere", [0.14, 0.14, 0.14], "DarkGrey")]
+    leg = [("Thigh", [0, -0.04, 0.24], "Capsule", [0.17, 0.56, 0.17], "Suit", [78, 0, 0]),
+           ("Shin", [0, -0.26, 0.48], "Capsule", [0.15, 0.5, 0.15], "Suit", [8, 0, 0])]
+    j = JOINTS
+    torso = limb("Torso", j["Costume/Torso"], [
+        ("Chest", [0, 0.34, 0], "Capsule", [0.42, 0.72, 0.3], "Suit", None),
+        ("Vest", [0, 0.4, 0.01], "Capsule", [0.47, 0.5, 0.35], paint, None)])
+    torso["children"] += [
+        limb("Head", j["Costume/Torso/Head"], [
+            ("Helmet", [0, 0.17, 0], "Sphere", [0.36, 0.38, 0.4], paint, None),
+            ("Visor", [0, 0.18, 0.16], "Box", [0.26, 0.1, 0.1], "Glass", None)]),
+        limb("ArmL", j["Costume/Torso/ArmL"], arm), limb("ArmR", j["Costume/Torso/ArmR"], arm)]
+    costume = thing("Costume", [0, SEAT_HEIGHT, 0], children=[
+        part("Hips", [0, 0.08, 0], "Box", [0.4, 0.2, 0.32], "Suit"),
+        limb("LegL", j["Costume/LegL"], leg), limb("LegR", j["Costume/LegR"], leg), torso])
+    places = [thing("HomePos", [0, SEAT_HEIGHT, 0]),
+              thing("LeftPos", [-0.22, SEAT_HEIGHT - 0.03, 0]),
+              thing("RightPos", [0.22, SEAT_HEIGHT - 0.03, 0])]
+    bars = part("Bars", [0, SEAT_HEIGHT + 0.42, 0.62], "Cylinder", [0.05, 0.74, 0.05], "DarkGrey",
+                [0, 0, 90])
+    comps = [rider_animator()]
+    if have("BoatRacerAnimationController"):
+        comps.append(comp("BoatRacerAnimationController", anim=".", costume="./Costume",
+                          costumeleftpos="./LeftPos", costumeRightpos="./RightPos",
+                          costumeorigpos="./HomePos"))
+    return thing("Rider", [0, 0, seat_z], comps, [costume, bars] + places)
+
+
+def propellers(family):
+    """The propellers under the stern, spun with the gear selector. Each turns about its own
+    x axis, laid along the craft's length."""
+    _, xs, z = SEATS[family]
+    out = []
+    for k, x in enumerate(xs):
+        comps = [comp("RotatingPlayerCarTyre")] if have("RotatingPlayerCarTyre") else None
+        out.append(thing("Propeller" if len(xs) == 1 else "Propeller%d" % (k + 1),
+                         [x, 0.28, z], comps, rotation=[0, 90, 0], children=[
+            part("Hub", [0, 0, 0], "Cylinder", [0.14, 0.2, 0.14], "Chrome", [0, 0, 90]),
+            part("BladeA", [0, 0, 0], "Box", [0.04, 0.56, 0.1], "Chrome", [30, 0, 0]),
+            part("BladeB", [0, 0, 0], "Box", [0.04, 0.56, 0.1], "Chrome", [-60, 0, 0])]))
+    return out
 
 
 def flames(family):
@@ -124,10 +228,11 @@ def player_craft(family):
             {"name": "Wheels", "children": [
                 kit_wheel("FL", -0.7, 1.3, c["grip"]), kit_wheel("FR", 0.7, 1.3, c["grip"]),
                 kit_wheel("RL", -0.7, -1.3, rear), kit_wheel("RR", 0.7, -1.3, rear)]},
-            craft_body(family, c["paint"]),
+            craft_body(family, c["paint"], rider=False),
+            rider(family, c["paint"]),
             flames(family),
             stern_display(family),
-        ],
+        ] + propellers(family),
     }
 
 

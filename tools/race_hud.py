@@ -92,22 +92,27 @@ def controls_panel():
     handbrake = round_button("Handbrake", "HANDBRAKE", (-315, 250), 104, GREY, font=16,
                              comps=[{"type": "TouchButton", "role": "Handbrake"},
                                     comp("UIButton", buttonAction="Handbrake")])
-    nos = ui("NOSBoat", rect((-130, 320), (118, 118), "br"), None, [
-        ui("NOSimage", full(), [
-            image([1.0, 0.45, 0.08, 1], "round", raycast=True, fillMethod="Radial360",
-                  fillAmount=1.0),
-            {"type": "Button"}, comp("UIButton", buttonAction="Nitro")],
-           [label("Label", "NOS", size=(118, 118), font=30, bold=True)])])
+    # The nitro charge fills the button round from the top; the dark disc shows what is empty.
+    nitro_comps = [image([1.0, 0.45, 0.08, 1], "round", raycast=True, fillMethod="Radial360",
+                         fillOrigin=2, fillAmount=1.0),
+                   {"type": "Button"}, comp("UIButton", buttonAction="Nitro")]
+    if have("CheckNosBtn"):
+        nitro_comps.append(comp("CheckNosBtn"))
+    nos = ui("NOSBoat", rect((-130, 320), (118, 118), "br"), [image([0.05, 0.07, 0.1, 0.7], "round")],
+             [ui("NOSimage", full(), nitro_comps,
+                 [label("Label", "NOS", size=(118, 118), font=30, bold=True)])])
+    # The gear selector, a row over the brake: each position's halo shows behind its button.
+    gear_x = {"Forward": -400, "Neutral": -340, "Reverse": -280}
     gears = []
-    for name, caption, x in (("Forward", "F", -330), ("Neutral", "N", -270), ("Reverse", "R", -210)):
-        if have("AccelerateControl"):
-            method = {"Forward": "Accelerator", "Neutral": "Brake", "Reverse": "Reverse"}[name]
-            gears.append(button(name + "Gear", caption,
-                                [call(CONTROLS, "AccelerateControl", method)], (x, 370), (52, 52),
-                                GREY, 26, anchor="br"))
-    indicators = [ui(name + "Image", rect((x, 370), (60, 60), "br"), [image([1, 0.8, 0.2, 0.55])],
-                     active=False)
-                  for name, x in (("Forward", -330), ("Reverse", -210), ("Neutral", -270))]
+    if have("AccelerateControl"):
+        for name, caption, method in (("Forward", "F", "Accelerator"), ("Neutral", "N", "Brake"),
+                                      ("Reverse", "R", "Reverse")):
+            gears.append(button(name + "Gear", caption, [call(HUD, "AccelerateControl", method)],
+                                (gear_x[name], 392), (50, 50), GREY, 26, anchor="br",
+                                sprite="button"))
+    indicators = [ui(name + "Image", rect((gear_x[name], 392), (66, 66), "br"),
+                     [image(GOLD, "round")], active=False)
+                  for name in ("Forward", "Reverse", "Neutral")]
     wheel = ui("SteeringWheel", rect((200, 180), (300, 300), "bl"), [
         image([1, 1, 1, 0.72], "wheel", raycast=True), {"type": "SteeringWheel"}])
     touch = ui("TouchSteer", full(), None, [wheel])
@@ -258,7 +263,10 @@ def grid_fields():
 
 
 def hud_canvas():
-    return ui(HUD, {}, [{"type": "Canvas", "sortingOrder": 1}, comp("RaceUI", **hud_fields())],
+    comps = [{"type": "Canvas", "sortingOrder": 1}, comp("RaceUI", **hud_fields())]
+    # The scene's gear selector and nitro live on the HUD, which stays active all race.
+    comps += [comp(t) for t in ("AccelerateControl", "NOSController") if have(t)]
+    return ui(HUD, {}, comps,
               [race_panel(), controls_panel()] + hud_buttons()
               + [pause_panel(), fail_panel(), complete_panel(), replay_panel(),
                  # Clear at load: the race's first fade makes it black, then fades it away.

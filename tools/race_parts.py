@@ -15,10 +15,14 @@ AVAILABLE = {
     "DetectingCollisionWithGround", "jumpcontrol",
     "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
     "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
+    "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
+    "BoatRacerAnimationController",
     # ring races
     "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
     "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
     "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
+    "FloatingObjectz", "floating_object_csharp", "ScrollingTextures", "Rotate", "RotationScript",
+    "RotatingTyres", "shrkAnimationScript", "DisableObjecta", "UiAnchor", "TESTSCRIPT", "CrowdData",
 }
 
 

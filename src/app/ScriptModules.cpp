@@ -1,6 +1,7 @@
 #include "app/ScriptModules.h"
 
 #include "app/AdsChecks.h"
+#include "app/AnimatorFields.h"
 #include "app/AudioChecks.h"
 #include "app/CheckCommands.h"
 #include "app/InputCommands.h"
@@ -27,6 +28,7 @@ void RegisterScriptModules(ScriptRegistry& r) {
     RegisterValueChecks(r);
     RegisterRecordChecks(r);
     RegisterTransformFields(r);
+    RegisterAnimatorFields(r);
     RegisterUiScripting(r);
     RegisterAudioChecks(r);
     RegisterAdsChecks(r);

@@ -1,10 +1,11 @@
 #include "game/GameModule.h"
 
 #include "game/ads/AdsTypes.h"
-#include "game/craft/StuntTypes.h"
+#include "game/craft/CraftTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/ringrace/RingRaceTypes.h"
+#include "game/scenery/SceneryTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/traffic/TrafficTypes.h"
 
@@ -14,9 +15,10 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterMenuTypes();
     RegisterRaceTypes();
+    RegisterCraftTypes();
     RegisterRingRaceTypes();
-    RegisterStuntTypes();
     RegisterTrafficTypes();
+    RegisterSceneryTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);

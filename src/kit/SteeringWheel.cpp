@@ -57,6 +57,11 @@ void SteeringWheel::Update() {
         wheelAngle = Mathf::MoveTowards(wheelAngle, 0, wheelReleasedSpeed * time().deltaTime());
     input = Mathf::Clamp(wheelAngle / limit, -1.0f, 1.0f);
     transform().SetLocalEulerAngles({0, 0, -wheelAngle});
+}
+
+void SteeringWheel::LateUpdate() {
+    // After the frame's delayed calls: a rider's pending return to idle must not undo the
+    // lean of a wheel still turned, or each physics step would find the rider idle.
     if (input > 0)
         riderPose = 3;
     else if (input < 0)

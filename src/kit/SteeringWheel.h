@@ -13,7 +13,7 @@ namespace kit {
 /// The on-screen steering wheel: dragging round its centre turns it up to
 /// `maximumSteeringAngle` either way; released, it returns to the centre.
 /// `input` is the turn in -1..1 (positive: right). Each frame with a turn
-/// it writes the shared rider pose (3 right, 2 left); disabling writes 0.
+/// it writes the shared rider pose (3 right, 2 left), at the frame's end; disabling writes 0.
 class SteeringWheel : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IDragHandler,
@@ -30,6 +30,7 @@ class SteeringWheel : public engine::Component,
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnDrag(const engine::PointerEventData& e) override;
     void OnPointerUp(const engine::PointerEventData& e) override;

@@ -1,6 +1,8 @@
 #include "engine/core/EngineModule.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -8,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes() {
     RegisterUiTypes();
     RegisterAudioTypes();
+    TypeRegistry::Global().Add<Animator>("Animator");
 }
 
 void AddEngineServices(Engine& engine) {
