@@ -65,6 +65,7 @@ class RaceSession {
     int reportedLap_ = 0;
     int racers_ = 0, laps_ = 0;
     double simulated_ = 0;
+    double startTime_ = 0;
     std::vector<RaceResult> results_;
     uint64_t hash_ = 0;
 };
