@@ -32,6 +32,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0}
 export SDL_AUDIODRIVER=dummy
+# The script target makes a store in a fresh temporary folder per input: in memory, the
+# fuzzer spends its time running the game rather than waiting for the disk.
+if [ -d /dev/shm ]; then
+  export TMPDIR=/dev/shm/wakerace-fuzz
+  mkdir -p "$TMPDIR"
+fi
 
 run_one() {
   local t=$1
@@ -61,7 +67,8 @@ wait
 
 status=0
 for t in "${targets[@]}"; do
-  read -r user sys <"$out/logs/$t.time" || { user=0; sys=0; }
+  # The last line: a non-zero exit puts a line of its own before it.
+  read -r user sys < <(tail -n 1 "$out/logs/$t.time") || { user=0; sys=0; }
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$t.log" | grep -o '[0-9]*$' || echo 0)
   crashes=$(find "$out/crashes/$t" -type f | wc -l)
   [ "$crashes" -gt 0 ] && status=1

@@ -3,7 +3,10 @@
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,9 +17,37 @@ std::string FailureReason() {
     return why && *why ? why : "damaged or unsupported PNG data";
 }
 
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// stb appends an empty IDAT chunk to its still unallocated buffer (arithmetic on a null
+// pointer, undefined behaviour). An empty chunk carries no pixel data, so the picture is
+// the same without it: such chunks are left out of a copy (most files have none).
+std::optional<std::vector<unsigned char>> WithoutEmptyDataChunks(
+    std::span<const unsigned char> bytes) {
+    constexpr size_t kSignature = 8, kChunkOverhead = 12;  // length, type, CRC
+    std::optional<std::vector<unsigned char>> copy;
+    size_t at = kSignature, copiedTo = 0;
+    while (at + kChunkOverhead <= bytes.size()) {
+        const uint32_t length = BigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - kChunkOverhead) break;  // stb reports the cut
+        if (length == 0 && std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) {
+            if (!copy) copy.emplace();
+            copy->insert(copy->end(), bytes.begin() + copiedTo, bytes.begin() + at);
+            copiedTo = at + kChunkOverhead;
+        }
+        at += kChunkOverhead + length;
+    }
+    if (copy) copy->insert(copy->end(), bytes.begin() + copiedTo, bytes.end());
+    return copy;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::span<const unsigned char> bytes, std::string& error) {
+    const auto cleaned = WithoutEmptyDataChunks(bytes);
+    if (cleaned) bytes = *cleaned;
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         error = "file too large";
         return std::nullopt;

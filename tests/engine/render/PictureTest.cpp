@@ -62,11 +62,42 @@ TEST(PictureTest, DecodesToRgbaRowsBottomUp) {
     EXPECT_EQ(p->rgba, expected);
 }
 
+// Empty data chunks carry no pixels (the decoder underneath once did undefined pointer
+// arithmetic on them, found by fuzzing): the picture is the same with or without them.
+TEST(PictureTest, EmptyDataChunksChangeNothing) {
+    const Bytes rows = {0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+    const Bytes plain = Png(2, 2, rows);
+    Bytes withEmpty(plain.begin(), plain.begin() + 33);  // signature and header
+    Chunk(withEmpty, "IDAT", {});
+    withEmpty.insert(withEmpty.end(), plain.begin() + 33, plain.end() - 12);
+    Chunk(withEmpty, "IDAT", {});
+    Chunk(withEmpty, "IEND", {});
+    std::string error;
+    auto a = engine::Picture::Decode(plain, error);
+    auto b = engine::Picture::Decode(withEmpty, error);
+    ASSERT_TRUE(a && b) << error;
+    EXPECT_EQ(a->rgba, b->rgba);
+
+    const char found[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
+        "\x00\x03\x08\x06\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x49\x44\x41\x54\x78\x9c\x2d"
+        "\x33\x00\x00\x00\x00\x2a\x00\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04"
+        "\x00\x00\x00\x03\x08\x04\x00\x00\x00\x1e\xfd\x66\x4d\x04\x00\x00\x00\x24\x49\x44\x41\x54"
+        "\x78\x9c\x63\x04\x30\x4a\x99\x76\xe2\x97\xc5\x4e\x1c\x5b\x88\x83\xaa\x3b\x7c\x0e\x45\x0c"
+        "\x1a\x51\x3d\xfb\xf7\xf4\x45\x4e\x44";
+    const Bytes foundBytes(found, found + sizeof found - 1);
+    ASSERT_EQ(foundBytes.size(), 119u);
+    auto p = engine::Picture::Decode(foundBytes, error);
+    if (p) {
+        EXPECT_EQ(p->rgba.size(), size_t(p->width) * p->height * 4);
+    }
+}
+
 // Every refusal says why: a picture that cannot be drawn is logged with its reason.
 TEST(PictureTest, RefusesWhatItCannotDecodeWithAReason) {
     const Bytes good = Png(2, 2, {0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255});
     // Found by fuzzing: a scanline stream the decoder gives up on without a reason of its own.
-    const std::string silent =
+    const char silent[] =
         "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00"
         "\x00\x03\x08\x02\x00\x00\x00\x3b\x96\x39\x91\x00\x00\x00\x30\x49\x44\x41\x54\x78\x9c\x63"
         "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x60\x30\x4a\x99\x76\xe2\x97\x4e\xdc"
@@ -86,7 +117,7 @@ TEST(PictureTest, RefusesWhatItCannotDecodeWithAReason) {
         {"a header claiming 100000 x 100000", Png(100000, 100000, {0, 0, 0, 0}), ""},
         {"a header claiming 10000 x 10000", Png(10000, 10000, {0, 0, 0, 0}), "at most 8192"},
         {"a header claiming 1 x 9000", Png(1, 9000, {0, 0, 0, 0}), "at most 8192"},
-        {"a stream the decoder drops silently", Bytes(silent.begin(), silent.end()), ""},
+        {"a stream the decoder drops silently", Bytes(silent, silent + sizeof silent - 1), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
