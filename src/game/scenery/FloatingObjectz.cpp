@@ -31,6 +31,9 @@ void FloatingObjectz::LateUpdate() {
     else
         return;
     if (!body_) return;
+    // Paused, no physics step takes the force: a frame's uplift would pile onto the next
+    // and throw the object out of the water on resuming.
+    if (time().deltaTime() <= 0) return;
     body_->centerOfMass = kCentreOfMass;
     const engine::Transform& t = transform();
     const engine::Vector3 point = t.position() + t.rotation() * buoyancyCentreOffset;

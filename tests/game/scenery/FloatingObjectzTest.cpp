@@ -145,3 +145,25 @@ TEST_F(FloatingObjectzTest, HeightSwitchingStartsOnceAt2Point5SecondsThenEverySe
 
 }  // namespace
 }  // namespace scenerytest
+
+namespace scenerytest {
+namespace {
+
+TEST_F(FloatingObjectzTest, APauseStoresUpNoUpliftForTheFirstStepAfterIt) {
+    Rigidbody* body = Ball("Barrel", {0, 2, 0});
+    body->useGravity = true;
+    FloatingObjectz& f = Floater(body, 1);
+    f.floatHeight2 = 1;
+    Run(30);  // afloat and settled
+    const float before = body->velocity.y;
+    ASSERT_NEAR(before, 0, 0.5f);
+    engine->time().SetTimeScale(0);
+    Run(10);  // ten seconds in the pause menu: frames run, physics does not
+    engine->time().SetTimeScale(1);
+    Run(0.2f);
+    EXPECT_NEAR(body->velocity.y, before, 1.0f) << "the barrel leaps out of the water";
+    EXPECT_NEAR(body->transform().position().y, 0, 0.4f);
+}
+
+}  // namespace
+}  // namespace scenerytest
