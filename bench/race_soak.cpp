@@ -1,9 +1,13 @@
 // A thousand races in one process, as a player would play them: a level of the
 // circuit build picked at random with a random race type, laps, racers,
 // difficulty, craft and seed, played by computer drivers to its results, then
-// back to the menu. Every 100 races it prints the resident memory; at the end it
-// checks that the memory after the last race is within 5 % of that after race
-// 100, that no race missed its results and that the game logged no error.
+// back to the menu. Every fourth race is a ring level of the rings build instead
+// (a second engine in the same process, as the other app), with a random craft:
+// played for half a minute, as nothing drives the player's craft there, then
+// back to the ring menu. Every 100 races it prints the resident memory; at the
+// end it checks that the memory after the last race is within 5 % of that after
+// race 100, that no circuit race missed its results and that the game logged no
+// error.
 //
 //   build/rel/bench/race_soak [RACES] [SEED]     (default 1000 races, seed 1)
 //
@@ -16,6 +20,8 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "app/RaceOptions.h"
@@ -55,6 +61,24 @@ std::string Describe(const app::RaceOptions& o) {
     return s.str();
 }
 
+void PrintResident(int race, double megabytes) {
+    std::printf("race %d: resident %.1f MB\n", race, megabytes);
+    std::fflush(stdout);
+}
+
+// Prints and counts the error lines of the race just run, then forgets the log (which
+// would otherwise grow with every race).
+int CountErrors(engine::Engine& e, int race, const std::string& what) {
+    int n = 0;
+    for (const auto& line : e.log().lines())
+        if (line.level == engine::Log::Level::Error) {
+            ++n;
+            std::cout << "race " << race << " (" << what << "): error: " << line.text << "\n";
+        }
+    e.log().Clear();
+    return n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,10 +95,35 @@ int main(int argc, char** argv) {
     engine->LoadScene(0);
     engine->ApplyPendingSceneLoad();
     engine->log().Clear();
+    engine::EngineOptions ringOptions = app::HeadlessEngineOptions(first, data->path());
+    ringOptions.build = "rings";
+    auto rings = app::CreateGameEngine(ringOptions);
+    std::vector<std::string> ringLevels;
+    for (const auto& scene : rings->buildScenes())
+        if (scene.name.rfind("Ring", 0) == 0 && scene.name != "RingMenu")
+            ringLevels.push_back(scene.name);
+    rings->log().Clear();
 
     int missed = 0, errors = 0;
     double at100 = 0, last = 0;
+    auto measure = [&](int n) {
+        last = ResidentMegabytes();
+        if (n == 100) at100 = last;
+        if (n % 100 == 0) PrintResident(n, last);
+    };
     for (int n = 1; n <= races; ++n) {
+        if (n % 4 == 0 && !ringLevels.empty()) {
+            const std::string& level = ringLevels[rng() % ringLevels.size()];
+            rings->store().SetInt("selectcar", static_cast<int32_t>(rng() % 3));
+            rings->random().Seed(static_cast<uint32_t>(rng()));
+            rings->LoadScene(level);
+            for (int f = 0; f < 30 * 50; ++f) rings->Step();
+            rings->LoadScene("RingMenu");
+            for (int f = 0; f < 30; ++f) rings->Step();
+            errors += CountErrors(*rings, n, level);
+            measure(n);
+            continue;
+        }
         const app::RaceOptions o = RandomRace(rng);
         engine->random().Seed(o.seed);
         app::RaceSession session(o);
@@ -89,19 +138,8 @@ int main(int argc, char** argv) {
         // Back to the menu, as the results screen's exit does.
         engine->LoadScene(0);
         for (int f = 0; f < 30; ++f) engine->Step();
-        for (const auto& line : engine->log().lines())
-            if (line.level == engine::Log::Level::Error) {
-                ++errors;
-                std::cout << "race " << n << " (" << Describe(o) << "): error: " << line.text
-                          << "\n";
-            }
-        engine->log().Clear();
-        last = ResidentMegabytes();
-        if (n == 100) at100 = last;
-        if (n % 100 == 0) {
-            std::printf("race %d: resident %.1f MB\n", n, last);
-            std::fflush(stdout);
-        }
+        errors += CountErrors(*engine, n, Describe(o));
+        measure(n);
     }
     const bool flat = at100 == 0 || last <= at100 * 1.05;
     std::printf(

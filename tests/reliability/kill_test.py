@@ -361,6 +361,8 @@ class Driver:
         try:
             for n in range(1, self.args.rounds + 1):
                 self.round(n)
+                if n % 50 == 0:
+                    print(f"  {n} rounds, {len(self.failures)} failed", flush=True)
         finally:
             if self.args.keep or self.failures:
                 print(f"kept {self.dir}", file=sys.stderr)
