@@ -239,6 +239,11 @@ class Driver:
         return subprocess.Popen(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 text=True, env={**os.environ, **(env or {})})
 
+    def preload(self, extra):
+        """The shim in front of whatever is preloaded already (the sanitize preset's GL)."""
+        present = os.environ.get("LD_PRELOAD", "")
+        return {"LD_PRELOAD": self.args.shim + (":" + present if present else ""), **extra}
+
     def complete(self, text, name="step", env=None):
         p = self.run_script(text, env, name)
         out, err = p.communicate(timeout=300)
@@ -297,7 +302,7 @@ class Driver:
         """A full run without a kill: its wall time and its number of store writes. It must
         book what the scenario is about, whole."""
         counts = self.dir / "writes"
-        env = {"LD_PRELOAD": self.args.shim, "WR_STORE_WRITES_FILE": str(counts)}
+        env = self.preload({"WR_STORE_WRITES_FILE": str(counts)})
         before = self.read_store(scenario.build)
         start = time.monotonic()
         code, out, err = self.complete(script, "measure", env)
@@ -314,8 +319,7 @@ class Driver:
     def kill_once(self, scenario, script):
         if self.rng.random() < 0.5:
             mode, at = "write", self.rng.randint(1, max(1, self.write_counts[scenario.name]))
-            p = self.run_script(script, {"LD_PRELOAD": self.args.shim, "WR_KILL_AT_WRITE": str(at)},
-                                "killed")
+            p = self.run_script(script, self.preload({"WR_KILL_AT_WRITE": str(at)}), "killed")
             p.communicate(timeout=300)
         else:
             mode, at = "time", self.rng.uniform(0, self.durations[scenario.name])
