@@ -17,15 +17,28 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SettingsStore;
 
-fs::path WorkDir() {
-    static const fs::path dir = [] {
+// A folder of this process, in memory where there is /dev/shm, gone at exit.
+class WorkFolder {
+  public:
+    WorkFolder() {
         std::error_code ec;
         fs::path base = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
-        fs::path d = base / ("wr-fuzz-store-" + std::to_string(getpid()));
-        fs::create_directories(d, ec);
-        return d;
-    }();
-    return dir;
+        path_ = base / ("wr-fuzz-store-" + std::to_string(getpid()));
+        fs::create_directories(path_, ec);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+fs::path WorkDir() {
+    static const WorkFolder folder;
+    return folder.path();
 }
 
 void RemoveAll(const fs::path& dir) {
