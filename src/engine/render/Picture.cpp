@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -26,18 +27,20 @@ uint32_t BigEndian32(const unsigned char* p) {
 // the same without it: such chunks are left out of a copy (most files have none).
 std::optional<std::vector<unsigned char>> WithoutEmptyDataChunks(
     std::span<const unsigned char> bytes) {
-    constexpr size_t kSignature = 8, kChunkOverhead = 12;  // length, type, CRC
+    // A chunk: length, type, data, CRC. stb acts on a chunk once it has read its length
+    // and type, so a last chunk whose CRC is cut off counts too.
+    constexpr size_t kSignature = 8, kHead = 8, kCrc = 4;
     std::optional<std::vector<unsigned char>> copy;
     size_t at = kSignature, copiedTo = 0;
-    while (at + kChunkOverhead <= bytes.size()) {
+    while (at + kHead <= bytes.size()) {
         const uint32_t length = BigEndian32(&bytes[at]);
-        if (length > bytes.size() - at - kChunkOverhead) break;  // stb reports the cut
         if (length == 0 && std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) {
             if (!copy) copy.emplace();
             copy->insert(copy->end(), bytes.begin() + copiedTo, bytes.begin() + at);
-            copiedTo = at + kChunkOverhead;
+            copiedTo = std::min(at + kHead + kCrc, bytes.size());
         }
-        at += kChunkOverhead + length;
+        if (length > bytes.size() - at - kHead) break;  // stb reports the cut
+        at += kHead + length + kCrc;
     }
     if (copy) copy->insert(copy->end(), bytes.begin() + copiedTo, bytes.end());
     return copy;
