@@ -186,8 +186,18 @@ def race_components(family, player):
         # Rays at hull height: they meet the other craft's hulls, not the water.
         comps.append(comp("OpponentControl", sensorHeight=0.6))
     if have("EngineSound"):
-        comps.append(comp("EngineSound", engineClip="audio/engine_hum", volume=0.45))
+        # Every craft hums from its own stern (engine_hum()), heard coming up and going by.
+        comps.append(comp("EngineSound", engineClip="audio/engine_hum", volume=0.45,
+                          playerOnly=False, source="./EngineHum"))
     return comps
+
+
+def engine_hum():
+    """The hum's source, placed in 3-D: full volume out to the chase camera, fading beyond."""
+    if not have("EngineSound"):
+        return []
+    return [thing("EngineHum", [0, 0.75, -1.8], [{"type": "AudioSource", "playOnAwake": False,
+                                                   "spatialBlend": 1, "minDistance": 10}])]
 
 
 def kit_wheel(name, x, z, grip):
@@ -232,7 +242,7 @@ def player_craft(family):
             rider(family, c["paint"]),
             flames(family),
             stern_display(family),
-        ] + propellers(family),
+        ] + propellers(family) + engine_hum(),
     }
 
 
@@ -253,7 +263,7 @@ def opponent_template(name, family, paint):
     hull = [k["name"] for k in body["children"] if k["name"] in ("Hull", "Fin", "PontoonL", "PontoonR")]
     return {"template": "resources/Opponents/Opponent" + family, "name": name,
             "components": race_components(family, False) + opponent_dressing(name, paint, hull),
-            "children": [body] + opponent_splash()}
+            "children": [body] + opponent_splash() + engine_hum()}
 
 
 def pointer_template(name, material, scale, height):

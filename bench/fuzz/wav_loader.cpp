@@ -4,7 +4,7 @@
 
 #include "FuzzGame.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/PcmSound.h"
+#include "engine/audio/PcmSound.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto bytes = fuzz::Bytes(data, size);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kFooter = R"(Commands:
   wakerace [OPTIONS]           the game in a window
-  wakerace script FILE... [--data-dir DIR] [--render] [--verbose]
+  wakerace script FILE... [--data-dir DIR] [--render] [--size WxH] [--verbose]
                                run automation scripts headless, each file in a fresh game;
                                prints failed checks and "N passed, M failed"; exit status
                                0 all passed, 1 a check failed, 2 a script could not run
@@ -56,7 +56,7 @@ struct Parsed {
     GameOptions game;
     std::string dataDir, size, platform = "other";
     ScriptOptions script;
-    std::string scriptDataDir;
+    std::string scriptDataDir, scriptSize;
     std::vector<std::string> files;
     std::vector<std::string> screenshot;  // SECONDS FILE
 };
@@ -94,6 +94,16 @@ void AddScriptCommand(CLI::App& script, Parsed& p) {
                       "Keep the settings store here for every file (default: a fresh "
                       "temporary folder per file)");
     script.add_flag("--render", p.script.render, "Run with the real renderer (for screenshot)");
+    script
+        .add_option("--size", p.scriptSize,
+                    "Screen size the UI is laid out for, WxH (default 1280x720); under "
+                    "--render the window's size")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                int w = 0, h = 0;
+                return SizeProblem(s, w, h);
+            },
+            "WxH"));
     script.add_flag("--verbose", p.script.verbose, "Echo each line and the game's log to stderr");
 }
 
@@ -131,6 +141,7 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
             return 2;
         }
         p.script.dataDir = !p.scriptDataDir.empty() ? p.scriptDataDir : p.dataDir;
+        if (!p.scriptSize.empty()) SizeProblem(p.scriptSize, p.script.width, p.script.height);
         p.script.verbose = p.script.verbose || p.game.verbose;
         return ScriptRunner(DefaultScriptRegistry(), p.script, out, err).Run(p.files);
     }

@@ -50,7 +50,8 @@ class ScriptRegistry {
     using PointerLocator = std::function<std::optional<engine::Vector2>(
         engine::Engine&, engine::GameObject&, std::string& error)>;
     /// Gives an engine a real renderer (`--render`); false with the reason when it cannot.
-    using RendererFactory = std::function<bool(engine::Engine&, std::string& error)>;
+    using RendererFactory =
+        std::function<bool(engine::Engine&, int width, int height, std::string& error)>;
 
     struct Entry {
         std::vector<std::string> words;  // the command's own words: "store set int"

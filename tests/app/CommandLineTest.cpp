@@ -53,6 +53,7 @@ TEST_F(CommandLineTest, BadOptionsExitWithStatusTwo) {
         {"script"},
         {"script", "a.scenario", "--frobnicate"},
         {"script", "a.scenario", "--render"},
+        {"script", "a.scenario", "--size", "100x100"},
         {"--build", "rings", "script", "a.scenario"},
         {"flyaway"},
         {"--screenshot-after", "soon", "a.png"},
@@ -85,6 +86,9 @@ TEST_F(CommandLineTest, ScriptRunsTheFilesAndReturnsTheirStatus) {
     EXPECT_EQ(Main({"script", passing.c_str(), failing.c_str(), "--verbose"}), 1);
     EXPECT_NE(err.str().find(passing + ":1: expect store has K == false"), std::string::npos)
         << err.str();
+    // The screen scripts lay the UI out for.
+    std::string wide = Write("wide.scenario", "expect screen == 2340x1080\n");
+    EXPECT_EQ(Main({"script", wide.c_str(), "--size", "2340x1080"}), 0) << out.str() << err.str();
     // The game's --verbose before the command means the same.
     EXPECT_EQ(Main({"--verbose", "script", passing.c_str()}), 0);
     EXPECT_NE(err.str().find(passing + ":1: expect store has K == false"), std::string::npos)
