@@ -1,13 +1,12 @@
-// A thousand races in one process, as a player would play them: a level of the
-// circuit build picked at random with a random race type, laps, racers,
-// difficulty, craft and seed, played by computer drivers to its results, then
-// back to the menu. Every fourth race is a ring level of the rings build instead
-// (a second engine in the same process, as the other app), with a random craft:
-// played for half a minute, as nothing drives the player's craft there, then
-// back to the ring menu. Every 100 races it prints the resident memory; at the
-// end it checks that the memory after the last race is within 5 % of that after
-// race 100, that no circuit race missed its results and that the game logged no
-// error.
+// A thousand races in one process, as a player would play them: three of four
+// are circuit races on a random level, race type, laps, racers, difficulty,
+// craft and seed, followed by the menu; every fourth is a ring race of the rings
+// build (a second engine in the same process, as the other app) on a random
+// level with a random craft, followed by the ring menu. Computer drivers play
+// every race, the player's craft included, to its results. Every 100 races it
+// prints the resident memory; at the end it checks that the memory after the
+// last race is within 5 % of that after race 100, that every race reached its
+// results and that the game logged no error.
 //
 //   build/rel/bench/race_soak [RACES] [SEED]     (default 1000 races, seed 1)
 //
@@ -27,6 +26,7 @@
 #include "app/RaceOptions.h"
 #include "app/RaceRunner.h"
 #include "app/RaceSession.h"
+#include "app/RingRaceSession.h"
 #include "app/TempDirectory.h"
 #include "engine/core/Engine.h"
 
@@ -39,16 +39,22 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-app::RaceOptions RandomRace(std::mt19937& rng) {
+app::RaceOptions RandomRace(std::mt19937& rng, const std::vector<std::string>& ringLevels,
+                            bool ring) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     static const char* const kTypes[] = {"circuit", "checkpoints", "knockout"};
     static const char* const kDifficulties[] = {"easy", "medium", "hard"};
     app::RaceOptions o;
-    o.level = pick(1, 12);
-    o.type = kTypes[pick(0, 2)];
-    o.laps = pick(1, 2);
-    o.racers = pick(2, 5);
-    o.difficulty = kDifficulties[pick(0, 2)];
+    if (ring) {
+        o.build = "rings";
+        o.level = ringLevels[static_cast<size_t>(pick(0, static_cast<int>(ringLevels.size()) - 1))];
+    } else {
+        o.level = std::to_string(pick(1, 12));
+        o.type = kTypes[pick(0, 2)];
+        o.laps = pick(1, 2);
+        o.racers = pick(2, 5);
+        o.difficulty = kDifficulties[pick(0, 2)];
+    }
     o.craft = pick(1, 3);
     o.seed = static_cast<uint32_t>(rng());
     return o;
@@ -56,9 +62,29 @@ app::RaceOptions RandomRace(std::mt19937& rng) {
 
 std::string Describe(const app::RaceOptions& o) {
     std::ostringstream s;
-    s << "level " << o.level << " " << o.type << " laps " << o.laps << " racers " << o.racers << " "
-      << o.difficulty << " craft " << o.craft << " seed " << o.seed;
+    if (o.rings())
+        s << "ring level " << o.level;
+    else
+        s << "level " << o.level << " " << o.type << " laps " << o.laps << " racers " << o.racers
+          << " " << o.difficulty;
+    s << " craft " << o.craft << " seed " << o.seed;
     return s.str();
+}
+
+// Plays one race on the engine to its results (or its time limit); false when it did not
+// reach them.
+template <class Session>
+bool Play(engine::Engine& e, const app::RaceOptions& o) {
+    e.random().Seed(o.seed);
+    Session session(o);
+    std::ostringstream quiet;
+    if (!session.Prepare(e, quiet)) {
+        std::cout << quiet.str();
+        return false;
+    }
+    do e.Step();
+    while (session.AfterFrame(e, quiet));
+    return session.reachedResults();
 }
 
 void PrintResident(int race, double megabytes) {
@@ -90,56 +116,35 @@ int main(int argc, char** argv) {
         std::cerr << "race_soak: " << error << "\n";
         return 2;
     }
-    app::RaceOptions first;
-    auto engine = app::CreateGameEngine(app::HeadlessEngineOptions(first, data->path()));
-    engine->LoadScene(0);
-    engine->ApplyPendingSceneLoad();
-    engine->log().Clear();
-    engine::EngineOptions ringOptions = app::HeadlessEngineOptions(first, data->path());
+    app::RaceOptions circuitOptions, ringOptions;
     ringOptions.build = "rings";
-    auto rings = app::CreateGameEngine(ringOptions);
-    std::vector<std::string> ringLevels;
-    for (const auto& scene : rings->buildScenes())
-        if (scene.name.rfind("Ring", 0) == 0 && scene.name != "RingMenu")
-            ringLevels.push_back(scene.name);
-    rings->log().Clear();
+    auto circuit = app::CreateGameEngine(app::HeadlessEngineOptions(circuitOptions, data->path()));
+    auto rings = app::CreateGameEngine(app::HeadlessEngineOptions(ringOptions, data->path()));
+    const std::vector<std::string> ringLevels = app::RingRaceSession::LevelNames();
+    for (engine::Engine* e : {circuit.get(), rings.get()}) {
+        e->LoadScene(e == rings.get() ? 1 : 0);  // the menus (the rings splash would move on)
+        e->ApplyPendingSceneLoad();
+        e->log().Clear();
+    }
 
     int missed = 0, errors = 0;
     double at100 = 0, last = 0;
-    auto measure = [&](int n) {
-        last = ResidentMegabytes();
-        if (n == 100) at100 = last;
-        if (n % 100 == 0) PrintResident(n, last);
-    };
     for (int n = 1; n <= races; ++n) {
-        if (n % 4 == 0 && !ringLevels.empty()) {
-            const std::string& level = ringLevels[rng() % ringLevels.size()];
-            rings->store().SetInt("selectcar", static_cast<int32_t>(rng() % 3));
-            rings->random().Seed(static_cast<uint32_t>(rng()));
-            rings->LoadScene(level);
-            for (int f = 0; f < 30 * 50; ++f) rings->Step();
-            rings->LoadScene("RingMenu");
-            for (int f = 0; f < 30; ++f) rings->Step();
-            errors += CountErrors(*rings, n, level);
-            measure(n);
-            continue;
-        }
-        const app::RaceOptions o = RandomRace(rng);
-        engine->random().Seed(o.seed);
-        app::RaceSession session(o);
-        std::ostringstream quiet;
-        if (!session.Prepare(*engine, std::cerr)) return 2;
-        do engine->Step();
-        while (session.AfterFrame(*engine, quiet));
-        if (!session.reachedResults()) {
+        const bool ring = n % 4 == 0 && !ringLevels.empty();
+        const app::RaceOptions o = RandomRace(rng, ringLevels, ring);
+        engine::Engine& e = ring ? *rings : *circuit;
+        const bool reached = ring ? Play<app::RingRaceSession>(e, o) : Play<app::RaceSession>(e, o);
+        if (!reached) {
             ++missed;
             std::cout << "race " << n << " (" << Describe(o) << ") did not reach its results\n";
         }
-        // Back to the menu, as the results screen's exit does.
-        engine->LoadScene(0);
-        for (int f = 0; f < 30; ++f) engine->Step();
-        errors += CountErrors(*engine, n, Describe(o));
-        measure(n);
+        // Back to the menu, as the results screens' exits do.
+        e.LoadScene(ring ? "RingMenu" : "Menu");
+        for (int f = 0; f < 30; ++f) e.Step();
+        errors += CountErrors(e, n, Describe(o));
+        last = ResidentMegabytes();
+        if (n == 100) at100 = last;
+        if (n % 100 == 0) PrintResident(n, last);
     }
     const bool flat = at100 == 0 || last <= at100 * 1.05;
     std::printf(
