@@ -53,7 +53,7 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
         return;
     }
     app::RaceOptions race;
-    race.level = BusiestLevel();
+    race.level = std::to_string(BusiestLevel());
     race.laps = 1;
     engine::EngineOptions o;
     o.headless = false;
