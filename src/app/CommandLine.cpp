@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kFooter = R"(Commands:
   wakerace [OPTIONS]           the game in a window
   wakerace script FILE... [--data-dir DIR] [--render] [--verbose]
-                               run automation scripts headless, each file in a fresh game;
+                               run automation scripts headless, each file in a fresh game
+                               (--size WxH before "script" sizes the --render window);
                                prints failed checks and "N passed, M failed"; exit status
                                0 all passed, 1 a check failed, 2 a script could not run
   wakerace race [--level N] [--type circuit|checkpoints|knockout] [--laps L]
@@ -93,12 +94,12 @@ void AddScriptCommand(CLI::App& script, Parsed& p) {
     script.add_flag("--verbose", p.script.verbose, "Echo each line and the game's log to stderr");
 }
 
-// Game options would be silently ignored by scripts, which set these per file.
-bool GameOptionsGiven(const CLI::App& app) {
-    for (const char* name :
-         {"--build", "--language", "--platform", "--fullscreen", "--size", "--headless"})
+// Game options would be silently ignored by scripts, which set these per file; a
+// script's window (--render) takes the size, though.
+bool GameOptionsGiven(const CLI::App& app, bool sizeApplies = false) {
+    for (const char* name : {"--build", "--language", "--platform", "--fullscreen", "--headless"})
         if (app.count(name)) return true;
-    return false;
+    return app.count("--size") && !sizeApplies;
 }
 
 }  // namespace
@@ -121,11 +122,13 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
         return app.exit(e, out, err) == 0 ? 0 : 2;
     }
     if (*script) {
-        if (GameOptionsGiven(app)) {
-            err << "wakerace script: --build, --language, --platform, --fullscreen, --size and "
-                   "--headless do not apply; set build, language and platform in the script\n";
+        if (GameOptionsGiven(app, p.script.render)) {
+            err << "wakerace script: --build, --language, --platform, --fullscreen, --size "
+                   "(without --render) and --headless do not apply; set build, language and "
+                   "platform in the script\n";
             return 2;
         }
+        if (!p.size.empty()) SizeProblem(p.size, p.script.width, p.script.height);
         p.script.dataDir = !p.scriptDataDir.empty() ? p.scriptDataDir : p.dataDir;
         p.script.verbose = p.script.verbose || p.game.verbose;
         return ScriptRunner(DefaultScriptRegistry(), p.script, out, err).Run(p.files);

@@ -10,11 +10,13 @@
 namespace app {
 namespace {
 
-// A script's window has the reference size the UI is laid out for, and draws
-// only for screenshots: game time stays the fixed frame time, so drawing every
-// step would only cost time.
-bool MakeRenderer(engine::Engine& e, std::string& error) {
+// A script's window has the reference size the UI is laid out for unless asked
+// otherwise, and draws only for screenshots: game time stays the fixed frame
+// time, so drawing every step would only cost time.
+bool MakeRenderer(engine::Engine& e, int width, int height, std::string& error) {
     engine::WindowOptions o;
+    o.width = width;
+    o.height = height;
     o.title = "Wakerace script";
     o.resizable = false;
     o.vsync = false;

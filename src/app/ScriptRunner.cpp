@@ -65,7 +65,7 @@ void ScriptRunner::RunText(const std::string& displayName, const std::string& te
         return;
     }
     if (options_.render) {
-        if (!registry_.rendererFactory()(*engine, error)) {
+        if (!registry_.rendererFactory()(*engine, options_.width, options_.height, error)) {
             Report(displayName, "--render: " + error);
             return;
         }

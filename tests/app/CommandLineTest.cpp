@@ -53,6 +53,8 @@ TEST_F(CommandLineTest, BadOptionsExitWithStatusTwo) {
         {"script"},
         {"script", "a.scenario", "--frobnicate"},
         {"script", "a.scenario", "--render"},
+        {"--size", "1920x1080", "script", "a.scenario"},
+        {"--size", "1920", "script", "a.scenario", "--render"},
         {"--build", "rings", "script", "a.scenario"},
         {"flyaway"},
         {"--screenshot-after", "soon", "a.png"},
