@@ -283,10 +283,6 @@ def pictures():
     return {"pictures/hud/%s.png" % name: _picture(128, f) for name, f in sorted(PICTURES.items())}
 
 
-# ---- the racers ------------------------------------------------------------------------------
-
-# The garage's three craft with the handling the kit tuned for them (a race
-
 def dump(value, level=0, column=0, width=120):
     """JSON with whatever fits on a line kept on one line, the rest one entry a line."""
     flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))

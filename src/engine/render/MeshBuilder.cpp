@@ -290,17 +290,36 @@ MeshData MeshBuilder::Hull(Vector3 size, int sections, const HullForm& form) {
     }
     auto uvSide = [&](Vector3 p) { return Vector2{p.z / s.z + 0.5f, (p.y - keelBase) / depth}; };
     auto uvDeck = [&](Vector3 p) { return Vector2{p.x / s.x + 0.5f, p.z / s.z + 0.5f}; };
-    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+    // The four strips of the sides and bottom (deck edge to chine to keel, each side) are
+    // smooth along the length and creased across it: each section's normal on a strip is
+    // the mean of the two faces beside it, turned away from the hull's centre line.
+    const size_t n = profile.size();
+    auto faceNormal = [&](size_t i, int k) {
         const auto &p = profile[i], &q = profile[i + 1];
-        for (int k = 0; k < 4; ++k) {
-            Vector3 mid = (p[k] + p[k + 1] + q[k] + q[k + 1]) * 0.25f;
-            Vector3 axis{0, (p[0].y + p[2].y) * 0.5f, mid.z};
-            Vector3 out = mid - axis;
-            FlatTriangle(m, p[k], p[k + 1], q[k + 1], out, uvSide(p[k]), uvSide(p[k + 1]),
-                         uvSide(q[k + 1]));
-            FlatTriangle(m, p[k], q[k + 1], q[k], out, uvSide(p[k]), uvSide(q[k + 1]),
-                         uvSide(q[k]));
+        Vector3 f = Vector3::Cross(q[k + 1] - p[k], q[k] - p[k + 1]);
+        Vector3 mid = (p[k] + p[k + 1] + q[k] + q[k + 1]) * 0.25f;
+        Vector3 out = mid - Vector3{0, (p[0].y + p[2].y) * 0.5f, mid.z};
+        return Vector3::Dot(f, out) < 0 ? -f : f;
+    };
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+        for (size_t i = 0; i < n; ++i) {
+            Vector3 sum;
+            if (i > 0) sum = sum + faceNormal(i - 1, k).normalized();
+            if (i + 1 < n) sum = sum + faceNormal(i, k).normalized();
+            if (sum.sqrMagnitude() < 1e-12f) sum = Vector3{k < 2 ? -1.0f : 1.0f, 0, 0};
+            Vector3 normal = sum.normalized();
+            m.Add(profile[i][k], normal, uvSide(profile[i][k]));
+            m.Add(profile[i][k + 1], normal, uvSide(profile[i][k + 1]));
         }
+        for (uint32_t i = 0; i + 1 < n; ++i) {
+            uint32_t a = first + 2 * i;
+            m.Quad(a, a + 1, a + 3, a + 2);
+        }
+    }
+    Orient(m);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const auto &p = profile[i], &q = profile[i + 1];
         FlatTriangle(m, p[0], p[4], q[4], Vector3::up(), uvDeck(p[0]), uvDeck(p[4]), uvDeck(q[4]));
         FlatTriangle(m, p[0], q[4], q[0], Vector3::up(), uvDeck(p[0]), uvDeck(q[4]), uvDeck(q[0]));
     }
