@@ -3,8 +3,8 @@ the markers and name plates over them. Not a generator itself; race_levels.py wr
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_hulls import (EXHAUSTS, HULL_MATERIALS, JOINTS, RIDER_PARTS, SEAT_HEIGHT, SEATS, bars,
                         costume, craft_body, paint_parts)
-from race_stunts import with_stunts
-from race_traffic import opponent_dressing, opponent_splash
+from race_stunts import landing_splash, opponent_splash, with_stunts
+from race_traffic import opponent_dressing
 
 # The garage's three craft with the handling the kit tuned for them (a race
 # needs no change), and the first garage paint of each.
@@ -34,11 +34,11 @@ NEW_MATERIALS = {
     "Suit": ("The riders' wetsuits: deep navy, matt.", {"color": [0.07, 0.10, 0.22, 1],
                                                         "specular": 0.1}),
     "FlameCore": ("Nitro flame, its white-hot core: unlit.",
-                  {"color": [1.0, 0.97, 0.82, 0.95], "unlit": True}),
+                  {"color": [1.0, 1.0, 0.9, 0.97], "unlit": True}),
     "Flame": ("Nitro flame: unlit yellow, a little see-through.",
-              {"color": [1.0, 0.72, 0.16, 0.78], "unlit": True}),
+              {"color": [1.0, 0.82, 0.25, 0.7], "unlit": True}),
     "FlameGlow": ("Nitro flame, its outer glow: unlit orange, faint.",
-                  {"color": [1.0, 0.36, 0.08, 0.38], "unlit": True}),
+                  {"color": [1.0, 0.4, 0.1, 0.28], "unlit": True}),
 }
 NEW_MATERIALS.update(HULL_MATERIALS)
 
@@ -101,7 +101,7 @@ def propellers(family):
     for k, x in enumerate(xs):
         comps = [comp("RotatingPlayerCarTyre")] if have("RotatingPlayerCarTyre") else None
         out.append(thing("Propeller" if len(xs) == 1 else "Propeller%d" % (k + 1),
-                         [x, 0.28, z], comps, rotation=[0, 90, 0], children=[
+                         [x, 0.1, z], comps, rotation=[0, 90, 0], children=[
             part("Hub", [0, 0, 0], "Cylinder", [0.14, 0.2, 0.14], "Chrome", [0, 0, 90]),
             part("BladeA", [0, 0, 0], "Box", [0.04, 0.56, 0.1], "Chrome", [30, 0, 0]),
             part("BladeB", [0, 0, 0], "Box", [0.04, 0.56, 0.1], "Chrome", [-60, 0, 0])]))
@@ -117,10 +117,10 @@ def flames(family):
     for k, (x, y) in enumerate(exhausts):
         tag = "" if len(exhausts) == 1 else str(k + 1)
         kids += [
-            part("Core" + tag, [x, y, -0.32], "Capsule", [0.16, 0.7, 0.16], "FlameCore",
+            part("Core" + tag, [x, y, -0.22], "Capsule", [0.2, 0.5, 0.2], "FlameCore",
                  [90, 0, 0]),
-            part("Flame" + tag, [x, y, -0.6], "Capsule", [0.3, 1.3, 0.3], "Flame", [90, 0, 0]),
-            part("Glow" + tag, [x, y, -0.82], "Capsule", [0.5, 1.9, 0.5], "FlameGlow",
+            part("Flame" + tag, [x, y, -0.55], "Capsule", [0.3, 1.2, 0.3], "Flame", [90, 0, 0]),
+            part("Glow" + tag, [x, y, -0.85], "Capsule", [0.46, 1.9, 0.46], "FlameGlow",
                  [90, 0, 0])]
     return thing("Flames", [0, 0, z], tag="nos", active=False, children=kids)
 
@@ -208,8 +208,11 @@ def opponent_template(name, family, paint):
     # opponents' dressing (air time, a paint drawn for the hull pieces, the splash).
     body = craft_body(family, paint)
     return {"template": "resources/Opponents/Opponent" + family, "name": name,
-            "components": race_components(family, False) + opponent_dressing(name, paint, paint_parts(family)),
-            "children": [body] + opponent_splash()}
+            "components": (race_components(family, False)
+                           + opponent_dressing(name, paint, paint_parts(family))
+                           + ([landing_splash("./Wheels/")] if have("LandingSplash") else [])),
+            "children": [body] + (opponent_splash(family)
+                                  if have("AiShipWaterSplashController") else [])}
 
 
 def pointer_template(name, material, scale, height):

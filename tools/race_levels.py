@@ -23,7 +23,7 @@ import generated
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
-from race_stunts import stunt_files
+from race_stunts import buoy_rings, stunt_files
 import race_traffic
 
 
@@ -562,7 +562,7 @@ def level_scene(level):
 def buoy_template(colour):
     return {"name": "Buoy" + colour, "children": [
         part("Float", [0, 0.35, 0], "Cylinder", [0.9, 1.1, 0.9], colour),
-        part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "White")]}
+        part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "White")] + buoy_rings()}
 
 
 def palm_template():

@@ -16,7 +16,7 @@ AVAILABLE = {
     "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
     "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
     "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
-    "BoatRacerAnimationController",
+    "BoatRacerAnimationController", "LandingSplash",
     # ring races
     "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
     "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",

@@ -186,10 +186,11 @@ void WorldPass::DrawItems(const std::vector<Item>& items, const Environment& env
     SetLighting(mesh_, env, eye);
     const Material* bound = nullptr;
     for (size_t first = 0; first < items.size();) {
+        // Alike neighbours share one call; blended ones too, since instances draw in
+        // order and so keep their far-to-near sort (a buoy's ripples beside the next).
         size_t end = first + 1;
         while (end < items.size() && items[end].mesh == items[first].mesh &&
-               items[end].material == items[first].material &&
-               !items[first].material->transparent())
+               items[end].material == items[first].material)
             ++end;
         const Material& m = *items[first].material;
         if (&m != bound) {
