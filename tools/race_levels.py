@@ -25,6 +25,7 @@ from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
 from race_stunts import buoy_rings, stunt_files
 import race_traffic
+import race_scenery
 
 
 # Control points of the course centre line (x, z) in metres, clockwise from
@@ -549,7 +550,7 @@ def level_scene(level):
         buoys(course),
         finish_arch(course),
         grandstand(course),
-    ] + cameras(course) + [
+    ] + race_scenery.objects(course, level) + cameras(course) + [
         {"template": "templates/race/HudCanvas", "overrides": hud_overrides()},
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
@@ -611,6 +612,7 @@ def make():
     files.update(pictures())
     files.update(stunt_files())
     files.update(race_traffic.templates())
+    files.update(race_scenery.templates())
     return files
 
 

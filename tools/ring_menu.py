@@ -48,7 +48,7 @@ SHOW_YAW = -125
 
 
 def level_scene(prefix, n):
-    return "%s%02d" % (prefix, n)
+    return "%s%d" % (prefix, n)
 
 
 # ---- calls, buttons --------------------------------------------------------------------------

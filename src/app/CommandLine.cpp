@@ -6,6 +6,7 @@
 #include "app/GameOptions.h"
 #include "app/RaceOptions.h"
 #include "app/RaceRunner.h"
+#include "app/RingRaceSession.h"
 #include "app/ScriptModules.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
@@ -23,10 +24,13 @@ constexpr const char* kFooter = R"(Commands:
   wakerace race [--level N] [--type circuit|checkpoints|knockout] [--laps L]
                [--racers R] [--difficulty easy|medium|hard] [--craft 1|2|3]
                [--seed S] [--window] [--time-limit SECONDS] [--progress]
+  wakerace race --build rings [--level NAME] [--craft 1|2|3] [--seed S] [--window]
+               [--time-limit SECONDS] [--progress]
                                one race played by computer drivers (the player's craft
                                included), headless unless --window; prints the results
-                               table and a "race:" line; exit status 0 results reached,
-                               1 time limit first, 2 bad arguments
+                               (a ring race: outcome, place, rings and score) and a
+                               "race:" line; exit status 0 results reached, 1 time limit
+                               first, 2 bad arguments
 Run "wakerace script --help" or "wakerace race --help" for their options.)";
 
 constexpr int kMinWidth = 320, kMinHeight = 240, kMaxWidth = 7680, kMaxHeight = 4320;
@@ -135,8 +139,20 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
     }
     if (*race) {
         if (GameOptionsGiven(app)) {
-            err << "wakerace race: --build, --language, --platform, --fullscreen, --size and "
-                   "--headless do not apply; the race runs headless unless --window\n";
+            err << "wakerace race: --language, --platform, --fullscreen, --size and --headless "
+                   "do not apply, and --build goes after race; the race runs headless unless "
+                   "--window\n";
+            return 2;
+        }
+        bool setUp = false;
+        for (const char* name : {"--type", "--laps", "--racers", "--difficulty"})
+            setUp = setUp || race->count(name) > 0;
+        const std::string problem = CheckRaceLevel(
+            raceOptions,
+            raceOptions.rings() ? RingRaceSession::LevelNames() : std::vector<std::string>{},
+            setUp);
+        if (!problem.empty()) {
+            err << "wakerace race: " << problem << "\n";
             return 2;
         }
         return RunRace(raceOptions, out, err);
@@ -161,8 +177,8 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
     return RunWindowed(p.game, run, [&] {
         RaceOptions demo;
         demo.progress = true;
-        out << "Demo race: level " << demo.level << ", " << demo.racers << " racers, " << demo.laps
-            << " laps, " << demo.difficulty << " (wakerace race --help)\n";
+        out << "Demo race: level " << demo.CircuitLevel() << ", " << demo.racers << " racers, "
+            << demo.laps << " laps, " << demo.difficulty << " (wakerace race --help)\n";
         return RunRace(demo, out, err);
     });
 }

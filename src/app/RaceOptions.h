@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -10,17 +11,22 @@ namespace app {
 
 /// One race as `wakerace race` runs it: what the menu would have stored, and how to run.
 struct RaceOptions {
-    int level = 1;                      // build index of the level, 1 to 12
+    std::string build = "circuit";      // circuit or rings
+    std::string level;                  // circuit: 1 to 12; rings: a ring level's name;
+                                        // empty: the build's first level
     std::string type = "circuit";       // circuit, checkpoints or knockout
     int laps = 3;                       // 1 to 5, as the menu offers
     int racers = 5;                     // 1 to 5, the player included
     std::string difficulty = "medium";  // easy, medium or hard
-    int craft = 1;                      // the garage's craft 1 to 3
+    int craft = 1;                      // the menu's craft 1 to 3
     uint32_t seed = 1;
     bool window = false;
     float timeLimit = 900;  // simulated seconds before the run gives up
-    bool progress = false;  // a line on each new lap of the player
+    bool progress = false;  // a line on each new lap (each ring of a ring race) of the player
 
+    bool rings() const { return build == "rings"; }
+    /// The circuit level's build index (1 when `level` is empty).
+    int CircuitLevel() const;
     /// The stored "RaceTypeDb" of `type` (0 circuit, 1 checkpoints, 2 knockout).
     int RaceTypeDb() const;
     /// The stored "DifficultyDb" of `difficulty` (0 easy, 1 medium, 2 hard).
@@ -29,5 +35,12 @@ struct RaceOptions {
 
 /// The race subcommand's options, each checked against the range the menu allows.
 void AddRaceOptions(CLI::App& race, RaceOptions& options);
+
+/// Checks the level against the build and fills in the build's first level when none was
+/// given. `ringLevels` are the ring levels' names; `setUpGiven` whether any of --type, --laps,
+/// --racers or --difficulty was given (a ring race has none of them). Returns what is wrong,
+/// or an empty string.
+std::string CheckRaceLevel(RaceOptions& options, const std::vector<std::string>& ringLevels,
+                           bool setUpGiven);
 
 }  // namespace app

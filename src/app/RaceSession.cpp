@@ -59,8 +59,9 @@ bool RaceSession::Prepare(engine::Engine& engine, std::ostream& err) {
     s.SetInt(Keys::DifficultyDb, options_.DifficultyDb());
     s.SetString(Keys::PlayerVehicle, CraftNames()[static_cast<size_t>(options_.craft - 1)]);
     s.SetInt(Keys::PlyerMatSelDB, 0);
-    if (!engine.LoadScene(options_.level)) {
-        err << "wakerace race: level " << options_.level << " is not in the circuit build\n";
+    if (!engine.LoadScene(options_.CircuitLevel())) {
+        err << "wakerace race: level " << options_.CircuitLevel()
+            << " is not in the circuit build\n";
         return false;
     }
     engine.ApplyPendingSceneLoad();

@@ -5,6 +5,7 @@
 #include "game/menu/MenuTypes.h"
 #include "game/race/RaceTypes.h"
 #include "game/ringrace/RingRaceTypes.h"
+#include "game/scenery/SceneryTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/traffic/TrafficTypes.h"
 
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterCraftTypes();
     RegisterRingRaceTypes();
     RegisterTrafficTypes();
+    RegisterSceneryTypes();
 }
 void AddGameServices(engine::Engine& engine) {
     AddAdsServices(engine);

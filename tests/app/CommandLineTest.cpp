@@ -146,7 +146,18 @@ TEST_F(CommandLineTest, RaceRefusesValuesOutsideWhatTheMenuOffers) {
         {{"race", "--type", "drift"}, "--type: drift not in {circuit,checkpoints,knockout}"},
         {{"race", "--difficulty", "insane"}, "--difficulty: insane not in {easy,medium,hard}"},
         {{"race", "--time-limit", "0"}, "--time-limit: Value 0 not in range"},
-        {{"--build", "rings", "race"}, "do not apply"},
+        {{"race", "--level", "twelve"}, "--level: twelve is not a level number 1 to 12"},
+        {{"race", "--build", "desert"}, "--build: desert not in {circuit,rings}"},
+        {{"--build", "rings", "race"}, "--build goes after race"},
+        // A ring level by name, and only a level: not the splash, the menu or a number.
+        {{"race", "--build", "rings", "--level", "RingC01"},
+         "--level: RingC01 is not a ring level; the ring levels are RingA1, RingA2, RingA3, "
+         "RingA4, RingA5, RingB1, RingB2, RingB3, RingB4, RingB5\n"},
+        {{"race", "--build", "rings", "--level", "RingMenu"}, "RingMenu is not a ring level"},
+        {{"race", "--build", "rings", "--level", "3"}, "3 is not a ring level"},
+        {{"race", "--level", "RingA1"}, "--level: RingA1 is not a level number 1 to 12"},
+        {{"race", "--build", "rings", "--laps", "2"}, "do not apply to a ring race"},
+        {{"race", "--build", "rings", "--craft", "4"}, "--craft: Value 4 not in range 1 to 3"},
     };
     for (const auto& [args, said] : cases) {
         EXPECT_EQ(Main(args), 2) << said;

@@ -570,7 +570,8 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     // everything: testing each leaf's bounds in turn is cheaper than walking
     // Bullet's trees, and culls exactly as its broadphase does (same bounds,
     // same slab test), so the same objects reach the narrow phase; only their
-    // order differs, which matters for exact ties alone.
+    // order differs, which matters for exact ties alone. The bounds come
+    // first: most objects fail them, and they are the cheapest test.
     btVector3 d = to - from;
     d.normalize();
     btVector3 inv;
@@ -585,20 +586,25 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
         const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
         rayObjects_.clear();
         for (int i = 0; i < objects.size(); ++i)
-            if (objects[i]->getBroadphaseHandle()) rayObjects_.push_back(ProxyOf(objects[i]));
+            if (btBroadphaseProxy* bp = objects[i]->getBroadphaseHandle())
+                rayObjects_.push_back({static_cast<btDbvtProxy*>(bp), objects[i]});
         rayObjectsStale_ = false;
     }
-    for (PhysicsProxy* p : rayObjects_) {
-        if (cb.Excludes(p)) continue;
-        btCollisionObject* o = p->object.get();
-        btBroadphaseProxy* bp = o->getBroadphaseHandle();
-        const btDbvtVolume& v = static_cast<btDbvtProxy*>(bp)->leaf->volume;
+    // Most rays are short (wheels, sensors): the segment's own box rules out
+    // nearly every object with a few comparisons before the slab test.
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    for (const RayObject& r : rayObjects_) {
+        // The leaf itself may be replaced as the broadphase moves a proxy between its trees.
+        const btDbvtVolume& v = r.proxy->leaf->volume;
+        if (!Intersect(v, btDbvtVolume::FromMM(lo, hi))) continue;
         const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
         btScalar tmin = 1;
         if (!btRayAabb2(from, inv, signs, bounds, tmin, 0, lambdaMax)) continue;
-        if (cb.needsCollision(bp))
-            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(),
-                                            o->getWorldTransform(), cb);
+        if (cb.needsCollision(r.proxy))
+            btCollisionWorld::rayTestSingle(fromT, toT, r.object, r.object->getCollisionShape(),
+                                            r.object->getWorldTransform(), cb);
     }
     if (!cb.hasHit() || !cb.collider) return false;
     hit.point = Wr(cb.m_hitPointWorld);

@@ -100,7 +100,11 @@ class BulletScene {
     std::unordered_map<Collider*, std::unique_ptr<Proxy>> colliderProxies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::vector<Collider*> followers_;  // triggers moving with a body, registration order
-    std::vector<Proxy*> rayObjects_;    // what is in the Bullet world, in its order
+    struct RayObject {
+        btDbvtProxy* proxy;
+        btCollisionObject* object;
+    };
+    std::vector<RayObject> rayObjects_;  // what is in the Bullet world, in its order
     bool rayObjectsStale_ = true;
     bool structureDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step

@@ -38,6 +38,18 @@ Rect RectTransform::canvasRect() const {
     return {r.x / s, r.y / s, r.width / s, r.height / s};
 }
 
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 move = value - offsetMin();
+    sizeDelta -= move;
+    anchoredPosition += Vector2::Scale(move, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 move = value - offsetMax();
+    sizeDelta += move;
+    anchoredPosition += Vector2::Scale(move, pivot);
+}
+
 UiFrame RectTransform::PlaceIn(const UiFrame& parent) const {
     const Rect& p = parent.rect;
     Vector2 lo = p.min() + Vector2::Scale(p.size(), anchorMin);

@@ -20,6 +20,17 @@ class RectTransform : public Component {
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
 
+    /// The lower-left corner's offset from the lower-left anchor.
+    Vector2 offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
+    /// The upper-right corner's offset from the upper-right anchor.
+    Vector2 offsetMax() const {
+        return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::one() - pivot);
+    }
+    /// Moves the lower-left corner, keeping the upper-right one where it is.
+    void SetOffsetMin(Vector2 value);
+    /// Moves the upper-right corner, keeping the lower-left one where it is.
+    void SetOffsetMax(Vector2 value);
+
     /// The rectangle in canvas units, relative to the pivot.
     Rect rect() const;
     /// The rectangle in screen pixels, origin bottom left (its bounding box when turned).

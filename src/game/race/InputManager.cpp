@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/race/UIButton.h"
@@ -89,9 +90,15 @@ bool InputManager::ControllerButtonDown(const std::string& button) const {
 }
 
 bool InputManager::ControllerActive() const {
+    // Asked every frame: the key names are made once.
+    static const std::vector<std::string> buttons = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < kJoystickButtons; ++i) names.push_back("JoystickButton" + std::to_string(i));
+        return names;
+    }();
     const engine::Input& in = engine().input();
-    for (int i = 0; i < kJoystickButtons; ++i)
-        if (in.GetKey("JoystickButton" + std::to_string(i))) return true;
+    for (const std::string& button : buttons)
+        if (in.GetKey(button)) return true;
     for (const char* axis : kControllerAxes)
         if (in.GetAxis(axis) != 0) return true;
     return false;

@@ -46,6 +46,28 @@ TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsPlaceAnElementInTheCanvas) {
     }
 }
 
+TEST_F(RectLayoutTest, OffsetsAreTheCornersDistancesFromTheirAnchors) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    const Vector2 screen{1280, 720};
+    for (const PlaceCase& c : kPlaceCases) {
+        SCOPED_TRACE(c.what);
+        auto* rt = MakeRect(canvas, c.what, c.place)->GetComponent<RectTransform>();
+        const Vector2 lo = Vector2::Scale(screen, rt->anchorMin) + rt->offsetMin();
+        const Vector2 hi = Vector2::Scale(screen, rt->anchorMax) + rt->offsetMax();
+        ExpectRect(Rect::MinMax(lo, hi), c.screen, "corners from the offsets");
+
+        // Moving one corner leaves the other where it was.
+        rt->SetOffsetMin(rt->offsetMin() + Vector2{-7, 3});
+        ExpectRect(rt->screenRect(),
+                   {c.screen.x - 7, c.screen.y + 3, c.screen.width + 7, c.screen.height - 3},
+                   "lower-left moved");
+        rt->SetOffsetMax(rt->offsetMax() + Vector2{5, 4});
+        ExpectRect(rt->screenRect(),
+                   {c.screen.x - 7, c.screen.y + 3, c.screen.width + 12, c.screen.height + 1},
+                   "upper-right moved too");
+    }
+}
+
 TEST_F(RectLayoutTest, ChildrenArePlacedInTheirParentsRectangleAndScale) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* corner =
