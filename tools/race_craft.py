@@ -33,6 +33,8 @@ NEW_MATERIALS = {
     "Beacon": ("Markers over racers: unlit green.", {"color": [0.30, 1.00, 0.40, 1], "unlit": True}),
     "Suit": ("The riders' wetsuits: deep navy, matt.", {"color": [0.07, 0.10, 0.22, 1],
                                                         "specular": 0.1}),
+    "NamePlate": ("The plate behind a racer's name: dark, see-through, unlit.",
+                  {"color": [0.02, 0.05, 0.1, 0.55], "unlit": True}),
     "FlameCore": ("Nitro flame, its white-hot core: unlit.",
                   {"color": [1.0, 1.0, 0.9, 0.97], "unlit": True}),
     "Flame": ("Nitro flame: unlit yellow, a little see-through.",
@@ -225,7 +227,13 @@ def pointer_template(name, material, scale, height):
 
 
 def name_template():
-    return {"name": "RacerName", "components": [comp("RacerName", offset=[0, 3.1, 0])],
-            "children": [{"name": "Label", "components": [
-                {"type": "TextMesh", "text": "", "characterSize": 0.32, "anchor": "MiddleCenter",
-                 "color": [1, 1, 1, 1]}]}]}
+    """The name over an opponent: white on a dark plate, big enough to read at racing
+    distance; the plate turns to the camera with it."""
+    return {"name": "RacerName", "components": [comp("RacerName", offset=[0, 3.1, 0],
+                                                     backing="./Plate")],
+            "children": [
+                {"name": "Label", "components": [
+                    {"type": "TextMesh", "text": "", "characterSize": 0.42,
+                     "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
+                # Behind the text as the camera sees it: the plate turns with the camera.
+                part("Plate", [0, 0, 0.04], "Box", [3.4, 0.62, 0.02], "NamePlate")]}

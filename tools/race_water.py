@@ -81,7 +81,7 @@ def _rgba(w, h, alpha, splats=()):
             for i in range(x0, x1):
                 d = math.hypot((i + 0.5 - cu * w) / rx, (j + 0.5 - ct * h) / ry)
                 if d < 1:
-                    a[j][i] = max(a[j][i], k * _smooth(1.0, 0.55, d))
+                    a[j][i] = max(a[j][i], k * (1 - d * d) ** 2)
     px = bytearray()
     for row in a:
         for v in row:
@@ -117,11 +117,11 @@ def _spray(u, t):
 def _spray_drops():
     """Drops flung off the veil's edge, bigger and fewer further out."""
     drops = []
-    for k in range(34):
+    for k in range(24):
         r = 0.55 + 0.42 * _hash("sr", k)
         ang = math.radians(12 + 50 * _hash("sa", k))
-        size = 0.018 + 0.03 * _hash("ss", k) * r
-        drops.append((r * math.cos(ang), 1 - r * math.sin(ang), size, 0.95))
+        size = 0.012 + 0.02 * _hash("ss", k) * r
+        drops.append((r * math.cos(ang), 1 - r * math.sin(ang), size, 0.8))
     return drops
 
 
@@ -139,11 +139,11 @@ def _plume(u, t):
 def _plume_drops():
     """Clumps of spray round the plume's top and sides."""
     drops = []
-    for k in range(40):
+    for k in range(24):
         y = 0.45 + 0.5 * _hash("py", k)
         half = 0.07 + 0.36 * y ** 0.75
         u = 0.5 + (2 * _hash("pu", k) - 1) * half * 1.05
-        drops.append((u, 1 - y, 0.03 + 0.05 * _hash("ps", k), 0.85))
+        drops.append((u, 1 - y, 0.02 + 0.03 * _hash("ps", k), 0.7))
     return drops
 
 
