@@ -37,10 +37,10 @@ NEW_MATERIALS = {
                   {"color": [0.02, 0.05, 0.1, 0.55], "unlit": True}),
     "FlameCore": ("Nitro flame, its white-hot core: unlit.",
                   {"color": [1.0, 1.0, 0.9, 0.97], "unlit": True}),
-    "Flame": ("Nitro flame: unlit yellow, a little see-through.",
-              {"color": [1.0, 0.82, 0.25, 0.7], "unlit": True}),
-    "FlameGlow": ("Nitro flame, its outer glow: unlit orange, faint.",
-                  {"color": [1.0, 0.4, 0.1, 0.28], "unlit": True}),
+    "Flame": ("Nitro flame: white-hot at the nozzle through yellow and orange to nothing.",
+              {"color": [1, 1, 1, 0.95], "unlit": True, "texture": "pictures/fx/flame"}),
+    "FlameGlow": ("Nitro flame, its outer glow: the flame's colours, faint.",
+                  {"color": [1, 0.8, 0.5, 0.4], "unlit": True, "texture": "pictures/fx/flame"}),
 }
 NEW_MATERIALS.update(HULL_MATERIALS)
 
@@ -118,11 +118,12 @@ def flames(family):
     kids = []
     for k, (x, y) in enumerate(exhausts):
         tag = "" if len(exhausts) == 1 else str(k + 1)
+        # Long ellipsoids laid along the craft, the nozzle end forward (their top pole: the
+        # picture's top row, white-hot), fading to nothing at the tail.
         kids += [
-            part("Core" + tag, [x, y, -0.22], "Capsule", [0.2, 0.5, 0.2], "FlameCore",
-                 [90, 0, 0]),
-            part("Flame" + tag, [x, y, -0.55], "Capsule", [0.3, 1.2, 0.3], "Flame", [90, 0, 0]),
-            part("Glow" + tag, [x, y, -0.85], "Capsule", [0.46, 1.9, 0.46], "FlameGlow",
+            part("Core" + tag, [x, y, -0.3], "Sphere", [0.2, 0.2, 0.7], "FlameCore"),
+            part("Flame" + tag, [x, y, -0.78], "Sphere", [0.4, 1.7, 0.4], "Flame", [90, 0, 0]),
+            part("Glow" + tag, [x, y, -1.0], "Sphere", [0.62, 2.3, 0.62], "FlameGlow",
                  [90, 0, 0])]
     return thing("Flames", [0, 0, z], tag="nos", active=False, children=kids)
 

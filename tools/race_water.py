@@ -172,6 +172,26 @@ def _crown_drops():
     return drops
 
 
+def _flame_colour(t):
+    """Down the flame from the nozzle (t = 0): white-hot, yellow, orange, then red fading
+    out: (r, g, b, a)."""
+    stops = [(0.0, (1, 1, 0.92, 1)), (0.18, (1, 0.9, 0.4, 1)), (0.5, (1, 0.55, 0.12, 0.85)),
+             (0.8, (0.95, 0.25, 0.05, 0.4)), (1.0, (0.9, 0.15, 0.05, 0))]
+    for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+        if t <= t1:
+            k = (t - t0) / (t1 - t0)
+            return [a + (b - a) * k for a, b in zip(c0, c1)]
+    return list(stops[-1][1])
+
+
+def _flame_png(w=4, h=64):
+    px = bytearray()
+    for j in range(h):
+        r, g, b, a = _flame_colour((j + 0.5) / h)
+        px += bytes([int(round(255 * v)) for v in (r, g, b, a)] * w)
+    return _png(w, h, px)
+
+
 PICTURES = {"wake": (64, 128, _wake, ()), "spray": (128, 128, _spray, _spray_drops()),
             "plume": (96, 128, _plume, _plume_drops()), "rings": (64, 64, _rings, ()),
             "crown": (128, 96, _crown, _crown_drops())}
@@ -234,6 +254,7 @@ def crown(diameter, height):
 def water_files():
     files = {FX + "%s.png" % name: _rgba(w, h, f, drops)
              for name, (w, h, f, drops) in PICTURES.items()}
+    files[FX + "flame.png"] = _flame_png()
     for name, (about, values) in FX_MATERIALS.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     return files
