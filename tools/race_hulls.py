@@ -99,9 +99,10 @@ def _rocket(paint):
     specs = [
         ("PontoonL", [-0.7, 0.28, 0], "VeeHull", [0.62, 0.78, 4.7], paint),
         ("PontoonR", [0.7, 0.28, 0], "VeeHull", [0.62, 0.78, 4.7], paint),
-        ("Bridge", [0, 0.62, -0.45], "Box", [1.3, 0.12, 3.2], trim),
-        ("Pod", [0, 0.7, 0.1], "Capsule", [0.86, 3.4, 0.44], paint, [90, 0, 0]),
-        ("Canopy", [0, 0.98, 0.55], "Sphere", [0.72, 0.42, 1.2], "Glass"),
+        # The deck bridging the pontoons, the centre hull on it and the cockpit's canopy.
+        ("Deck", [0, 0.62, -0.45], "Box", [1.3, 0.12, 3.2], paint),
+        ("Hull", [0, 0.7, 0.1], "Capsule", [0.86, 3.4, 0.44], paint, [90, 0, 0]),
+        ("Cockpit", [0, 0.98, 0.55], "Sphere", [0.72, 0.42, 1.2], "Glass"),
         ("Seat", [0, 0.86, -0.6], "Box", [0.5, 0.14, 0.7], "Carbon"),
         ("Wing", [0, 1.18, -2.3], "Box", [2.1, 0.06, 0.46], trim, [-6, 0, 0]),
         ("WingPlateL", [-1.06, 1.1, -2.32], "Box", [0.04, 0.34, 0.62], paint),
