@@ -11,6 +11,7 @@ file makes (a ctest case runs it); `--help` for the rest.
 Layout is in the canvas's 1280 x 720 reference units, origin at the centre.
 """
 import json
+import os
 
 import generated
 from race_hulls import craft_body, paint_parts
@@ -29,6 +30,28 @@ GREEN = [0.2, 0.66, 0.3, 1]
 GREY = [0.4, 0.44, 0.5, 1]
 RED = [0.78, 0.2, 0.2, 1]
 GOLD = [0.95, 0.78, 0.2, 1]
+
+
+# ---- ad placements ---------------------------------------------------------------------------
+# Each panel carries one banner: the small one at the top, the big one at the bottom or the
+# rectangle at the bottom right. Two panels that the menu switches between in one step
+# never carry the same banner, since the panel going away would take down the one the
+# new panel has just put up. Dialogs and the loading screen take the listed banners down
+# while they are up.
+
+SMALL_BANNER = [{"type": "Banner1EnableAndDisableScript", "ShowBanner": True}]
+BIG_BANNER = [{"type": "Banner2EnableAndDisableScript", "ShowBigBanner": True}]
+RECTANGLE = [{"type": "ExtraBigBannerRightEnableAndDisableScript", "ShowExtraBigBanner": True}]
+GARAGE_BANNERS = RECTANGLE + [{"type": "ExtraBigBannerLeftEnableAndDisableScript",
+                               "ShowExtraBigBanner": True}]
+HIDES_BANNERS = [{"type": "AdsActivatorDeActovatorScript"}]
+
+
+def deployment(name):
+    """A value of assets/config/deployment.json (a JSON file with whole-line comments)."""
+    with open(os.path.join(generated.ROOT, "assets", "config", "deployment.json")) as f:
+        text = "".join(line for line in f if not line.lstrip().startswith("//"))
+    return json.loads(text)[name]
 
 
 def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=(0.5, 0.5)):
@@ -83,13 +106,14 @@ def button(name, en, zh, calls, pos, size, color=TEAL, font=30, extra=None, chil
     return obj(name, rect(pos, size), comps, kids, active)
 
 
-def backdrop(name, children, active=True, color=PANEL):
-    return obj(name, full(), [{"type": "Image", "color": color}], children, active)
+def backdrop(name, children, active=True, color=PANEL, components=None):
+    return obj(name, full(), [{"type": "Image", "color": color}] + (components or []), children,
+               active)
 
 
-def group(name, children, active=True):
+def group(name, children, active=True, components=None):
     # A full-screen holder that does not take the pointer itself.
-    return obj(name, full(), None, children, active)
+    return obj(name, full(), components, children, active)
 
 
 def title(en, zh):
@@ -103,7 +127,7 @@ def back(method):
 def dialog(name, box, active=True):
     return backdrop(name, [obj("Box", rect((0, 0), box[0]), [{"type": "Image",
                                                               "color": [0.05, 0.16, 0.28, 1]}],
-                               box[1])], active, DIM)
+                               box[1])], active, DIM, HIDES_BANNERS)
 
 
 # ---- start panel ---------------------------------------------------------------------------
@@ -137,7 +161,23 @@ def menu_panel():
                (-540, 230), (180, 64), GREY, 22),
         button("OtherGame", "Harbour Hopper", "港口跳跃", [call("gameurl")], (-540, 150),
                (180, 64), [0.55, 0.2, 0.12, 1], 18),
+        button("Sponsor", "Sponsor", "赞助", [call("ads")], (-540, 70), (180, 64), GREY, 22),
+        sponsored_game(),
         promotion_panel(),
+    ], components=SMALL_BANNER)
+
+
+def sponsored_game():
+    # A tile of another game that opens its store page itself.
+    path = "Canvas/MenuPanel/SponsoredGame"
+    return obj("SponsoredGame", rect((-540, -40), (180, 120)), [
+        {"type": "Image", "color": [0.05, 0.42, 0.5, 1]},
+        {"type": "Button", "onClick": [call("OpenGameOnClick", target=path,
+                                            type_="AdsClickInGameScript")]},
+        {"type": "AdsClickInGameScript", "ClickAds": deployment("PromoGameOneUrl")}], [
+        obj("Picture", rect((0, 14), (76, 76)),
+            [{"type": "Image", "sprite": "ads/pictures/reef-runner", "raycastTarget": False}]),
+        obj("Label", rect((0, -42), (176, 30)), text("Reef Runner", None, 20, bold=True)),
     ])
 
 
@@ -154,7 +194,7 @@ def race_modes_panel():
         button("LapKnockout", "Lap Knockout", "淘汰赛", [call("LapKockoutRace_Click")],
                (370, 20), (320, 200), RED, 38),
         back("RaceTypeBack_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 def counter_row(name, en, zh, y, minus, plus, value):
@@ -175,7 +215,7 @@ def race_rules_panel():
         button("Next", "Next", "下一步", [call("RaceRulesNext_Click")], (0, -200), (280, 84),
                ORANGE, 36),
         back("RaceRulesBack_Click"),
-    ], active=False)
+    ], active=False, components=RECTANGLE)
 
 
 def difficulty_panel():
@@ -188,7 +228,7 @@ def difficulty_panel():
         button("Hard", "Hard", "困难", [call("HardDifficulty_Click")], (370, 20), (320, 180),
                RED, 40),
         back("RaceDifficultyBack_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 def level_panel(name, en, zh, color):
@@ -202,7 +242,7 @@ def level_panel(name, en, zh, color):
                              (-475 + 190 * col, 90 - 200 * row), (160, 160), color, 56,
                              children=lock))
     return group(name, [title(en, zh), group("Levels", levels), back("CircuitRaceBack_Click")],
-                 active=False)
+                 active=False, components=SMALL_BANNER)
 
 
 # ---- garage --------------------------------------------------------------------------------
@@ -245,13 +285,14 @@ def garage_panel():
                GREEN, 34),
         button("Buy", "Buy", "购买", [call("BoatBuyBtn_Click")], (0, -275), (280, 80), ORANGE,
                34, active=False),
-        obj("NotEnoughCash", rect((0, 60), (560, 200)), [{"type": "Image", "color": [0.3, 0.05, 0.05, 0.95]}], [
+        obj("NotEnoughCash", rect((0, 60), (560, 200)), [{"type": "Image", "color": [0.3, 0.05, 0.05, 0.95]}]
+            + HIDES_BANNERS, [
             label("Message", "Not enough cash!", "现金不足!", (0, 30), (520, 70), 40, bold=True),
             button("Ok", "OK", "好", [call("Hide", target="Canvas/BoatSelectionPanel/NotEnoughCash/Ok",
                                           type_="PanelSwitch")], (0, -55), (160, 60), GREY, 28,
                    extra=[{"type": "PanelSwitch", "panel": "Canvas/BoatSelectionPanel/NotEnoughCash"}]),
         ], active=False),
-    ], active=False)
+    ], active=False, components=GARAGE_BANNERS)
 
 
 def craft_model(i):
@@ -292,7 +333,7 @@ def option_panel():
                    GREY, 30),
         ]),
         back("OptionBack_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 def achievement(name, x, en, zh, what_en, what_zh, color):
@@ -314,7 +355,7 @@ def achievements_panel():
         achievement("Legendary", 370, "Legendary", "传奇", "Open every hard level",
                     "解锁所有困难关卡", RED),
         back("AchivementBackBtn_Click"),
-    ], active=False)
+    ], active=False, components=BIG_BANNER)
 
 
 # ---- dialogs -------------------------------------------------------------------------------
@@ -403,7 +444,7 @@ def loading_panel():
     return obj("LoadingPanel", full(), [
         {"type": "Image", "color": SEA},
         {"type": "levelLoadingMenuStart", "sliderboatimag": "Canvas/LoadingPanel/Slider",
-         "loadingTxt": "Canvas/LoadingPanel/Text"}], [
+         "loadingTxt": "Canvas/LoadingPanel/Text"}] + HIDES_BANNERS, [
         label("Logo", "WAKERACE", "水上竞速", (0, 120), (900, 120), 96, GOLD, bold=True),
         label("Text", "Loading...", "加载中...", (0, -90), (600, 70), 40),
         slider,

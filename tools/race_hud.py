@@ -2,6 +2,7 @@
 race_levels.py writes it."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_parts import PICTURES
+from race_ads import with_hud_ads
 
 # ---- the HUD ---------------------------------------------------------------------------------
 
@@ -377,7 +378,7 @@ def hud_canvas():
     comps += [comp(t) for t in ("AccelerateControl", "NOSController") if have(t)]
     return ui(HUD, {}, comps,
               [race_panel(), controls_panel()] + hud_buttons()
-              + [pause_panel(), fail_panel(), complete_panel(), replay_panel(),
+              + with_hud_ads([pause_panel(), fail_panel(), complete_panel(), replay_panel()]) + [
                  # Clear at load: the race's first fade makes it black, then fades it away.
                  ui("ScreenFade", full(), [image([0, 0, 0, 0])])])
 

@@ -24,6 +24,7 @@ from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
 from race_stunts import buoy_rings, stunt_files
+from race_ads import ads_caller
 import race_traffic
 import race_scenery
 
@@ -555,7 +556,7 @@ def level_scene(level):
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
-        thing("AdsCaller", [0, 0, 0], tag="ADS"),
+        ads_caller(course),
     ] + race_traffic.traffic(course, level)
     return {"name": "Level%02d" % level, "objects": objects}
 

@@ -23,6 +23,11 @@ AVAILABLE = {
     "EasyDifficultyTrigger", "CarPositioning", "RaceRankShow",
     "FloatingObjectz", "floating_object_csharp", "ScrollingTextures", "Rotate", "RotationScript",
     "RotatingTyres", "shrkAnimationScript", "DisableObjecta", "UiAnchor", "TESTSCRIPT", "CrowdData",
+    # Ad placements.
+    "Banner1EnableAndDisableScript", "Banner2EnableAndDisableScript",
+    "ExtraBigBannerLeftEnableAndDisableScript", "ExtraBigBannerRightEnableAndDisableScript",
+    "BannerGamePlayEnable", "InterstitailPreLoadEnableAndDisableScript",
+    "InterstitailSimpleEnableAndDisableScript", "AdsActivatorDeActovatorScript", "InGameAdsScript",
 }
 
 

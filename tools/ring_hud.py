@@ -7,6 +7,7 @@ it starts, the others are bound below."""
 import math
 
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from ring_ads import with_ring_hud_ads
 
 HUD = "HudCanvas"
 CONTROLS = HUD + "/Controller Buttons"
@@ -231,14 +232,12 @@ def hud_canvas(level):
         controller_buttons(),
         start_number(),
         skip_button(),
-        pause_panel(),
-        complete_panel(),
-        failed_panel(),
+        *with_ring_hud_ads([pause_panel(), complete_panel(), failed_panel()]),
         # The complete screen's figures and the finish message, above every screen.
         label("CURRENT SCORE", "", (120, 30), (220, 60), 44, GOLD, bold=True),
         label("TotalSCORE", "", (120, -40), (220, 60), 44, INK, bold=True),
         label("finishtitle", "", (0, 236), (900, 60), 48, GOLD, bold=True),
-        loading_panel(level["title"], level["subtitle"]),
+        *with_ring_hud_ads([loading_panel(level["title"], level["subtitle"])]),
     ])
 
 

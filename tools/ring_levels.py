@@ -21,6 +21,7 @@ from race_craft import OPPONENTS
 from race_levels import gate, island
 from ring_course import Path
 from ring_craft import RING_CRAFT, opponent_ring_template, player_ring_template, row_position
+from ring_ads import ring_billboards
 from ring_hud import HUD, CONTROLS, MANAGER, CAMERAS, hud_canvas, intro_shown, ring_pictures
 from ring_scenery import environment, scenery
 
@@ -368,7 +369,7 @@ def level_scene(level):
         start_gate(path),
         finish_arch(path),
         race_cameras(),
-    ] + intro_camera(level, path) + [hud_canvas(info)]
+    ] + intro_camera(level, path) + [hud_canvas(info), ring_billboards(path)]
     return {"name": scene_name(level), "objects": objects}
 
 

@@ -23,6 +23,7 @@ from race_craft import CRAFT, craft_body
 from race_parts import (DEEP, GOLD, GREEN, GREY, INK, ORANGE, PALE, SHADE, TEAL, comp, dump,
                         full, image, label, panel, part, rect, thing, ui)
 from race_parts import button as plain_button
+from ring_ads import with_ring_menu_ads
 
 MENU = "RingMenu"
 MENU_TYPE = "Menu"
@@ -372,9 +373,9 @@ def loading_panel():
 
 
 def menu_canvas():
-    return ui("Canvas", {}, [{"type": "Canvas"}], [
+    return ui("Canvas", {}, [{"type": "Canvas"}], with_ring_menu_ads([
         main_screen(), craft_screen(), mode_screen(), score_bar(), coins_panel(),
-        loading_panel()])
+        loading_panel()]))
 
 
 def level_fields(key):

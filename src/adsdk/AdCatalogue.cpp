@@ -1,5 +1,6 @@
 #include "adsdk/AdCatalogue.h"
 
+#include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/reflection/JsonLines.h"
 
@@ -55,6 +56,19 @@ std::optional<HouseAd> ParseAd(const json& ad, std::string& why) {
     }
     out.title = Text(ad, "title");
     out.text = Text(ad, "text");
+    out.picture = Text(ad, "picture");
+    out.url = Text(ad, "url");
+    if (!out.url.empty() && !engine::Device::IsOpenableUrl(out.url)) {
+        why = "\"url\" must be an http or https address";
+        return std::nullopt;
+    }
+    if (auto p = ad.find("personalised"); p != ad.end()) {
+        if (!p->is_boolean()) {
+            why = "\"personalised\" must be true or false";
+            return std::nullopt;
+        }
+        out.personalised = p->get<bool>();
+    }
     if (auto c = ad.find("color"); c != ad.end() && !ParseColor(*c, out.color)) {
         why = "\"color\" must be 3 or 4 numbers from 0 to 1";
         return std::nullopt;
@@ -120,11 +134,12 @@ std::optional<AdCatalogue> AdCatalogue::Parse(std::string_view text, const std::
     return out;
 }
 
-const HouseAd* AdCatalogue::Next(AdFormat format) {
+const HouseAd* AdCatalogue::Next(AdFormat format, bool personalisedAllowed) {
     const size_t slot = static_cast<size_t>(format);
     std::vector<const HouseAd*> matching;
     for (const HouseAd& ad : ads_)
-        if (ad.format == format) matching.push_back(&ad);
+        if (ad.format == format && (personalisedAllowed || !ad.personalised))
+            matching.push_back(&ad);
     if (matching.empty()) return nullptr;
     return matching[next_[slot]++ % matching.size()];
 }

@@ -13,7 +13,9 @@ namespace adsdk {
 /// The kinds of ad the network serves.
 enum class AdFormat { Banner, Interstitial, Rewarded };
 
-/// One house ad: what it shows and, for full-screen ads, how long its count runs.
+/// One house ad: what it shows, the page a tap on it opens, whether it is
+/// personalised (served only with the player's consent) and, for full-screen
+/// ads, how long its count runs.
 struct HouseAd {
     std::string id;
     AdFormat format = AdFormat::Interstitial;
@@ -21,6 +23,9 @@ struct HouseAd {
     std::string text;
     engine::Color color{0.1f, 0.1f, 0.15f, 1};
     float seconds = 3;
+    std::string picture;  // asset name of a PNG under assets/, or empty
+    std::string url;      // the advertised game's page (http or https), or empty
+    bool personalised = false;
 };
 
 /// The house ads of the stand-in network (assets/ads/catalogue.json), served
@@ -33,8 +38,9 @@ class AdCatalogue {
     static std::optional<AdCatalogue> Parse(std::string_view text, const std::string& file,
                                             std::string& error);
 
-    /// The next ad of a format in turn, or null when the catalogue has none.
-    const HouseAd* Next(AdFormat format);
+    /// The next ad of a format in turn, or null when the catalogue has none;
+    /// personalised ads only when `personalisedAllowed`.
+    const HouseAd* Next(AdFormat format, bool personalisedAllowed = true);
     const std::vector<HouseAd>& ads() const { return ads_; }
 
     /// "banner", "interstitial" or "rewarded".

@@ -14,13 +14,21 @@ AdNetwork* AdNetwork::Find(engine::Engine& engine) {
     return engine.service<AdNetwork>();
 }
 
+void AdNetwork::Initialize(const std::string& appId, bool personalisedAds) {
+    Record({AdApi::Sdk, "initialize", {appId, personalisedAds ? "true" : "false"}});
+    initialized_ = true;
+    personalised_ = personalisedAds;
+}
+
 const HouseAd* AdNetwork::Serve(AdFormat format, std::string& why) {
     if (!catalogue_) {
         why = "no ad catalogue (" + catalogueError_ + ")";
         return nullptr;
     }
-    const HouseAd* ad = catalogue_->Next(format);
-    if (!ad) why = std::string("no ") + AdCatalogue::FormatName(format) + " ad in the catalogue";
+    const HouseAd* ad = catalogue_->Next(format, personalised_);
+    if (!ad)
+        why = std::string("no ") + (personalised_ ? "" : "non-personalised ") +
+              AdCatalogue::FormatName(format) + " ad in the catalogue";
     return ad;
 }
 
@@ -29,7 +37,7 @@ double AdNetwork::now() const {
 }
 
 bool AdNetwork::closesByItself() const {
-    return engine_.options().headless;
+    return unattended_ || engine_.options().headless;
 }
 
 }  // namespace adsdk

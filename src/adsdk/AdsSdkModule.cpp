@@ -1,6 +1,7 @@
 #include "adsdk/AdsSdkModule.h"
 
 #include "adsdk/AdNetwork.h"
+#include "adsdk/BannerView.h"
 #include "adsdk/InterstitialAd.h"
 #include "adsdk/RewardBasedVideoAd.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@ void RegisterAdsSdkTypes() {
     r.Add<FullScreenAd>("FullScreenAd");
     r.Add<RewardBasedVideoAd>("RewardBasedVideoAd");
     r.Add<InterstitialAd>("InterstitialAd");
+    r.Add<BannerView>("BannerView");
 }
 
 void AddAdsSdkServices(engine::Engine& engine) {

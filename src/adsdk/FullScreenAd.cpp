@@ -20,25 +20,15 @@ double FullScreenAd::now() const {
 
 void FullScreenAd::BeginLoad(const std::string& adUnitId) {
     if (AdNetwork* n = network()) n->Record({api_, "load", {adUnitId}});
-    // A newer request replaces one still on its way, as a real SDK does.
-    loading_ = true;
-    loadDue_ = now() + AdNetwork::kLoadSeconds;
-    loadingUnit_ = adUnitId;
+    load_.Begin(adUnitId, now());
 }
 
 void FullScreenAd::CompleteLoad() {
-    loading_ = false;
     std::string why;
-    const HouseAd* ad = nullptr;
-    if (loadingUnit_.empty())
-        why = "no ad unit identifier";
-    else if (AdNetwork* n = network())
-        ad = n->Serve(format_, why);
-    else
-        why = "the engine has no ad network";
+    const HouseAd* ad = load_.Complete(network(), format_, why);
     if (!ad) {
         log().Warning(std::string("Ad failed to load (") + AdCatalogue::FormatName(format_) +
-                      ", unit '" + loadingUnit_ + "'): " + why);
+                      ", unit '" + load_.adUnitId() + "'): " + why);
         OnAdFailedToLoad.Invoke(*this, {why});
         return;
     }
@@ -52,9 +42,13 @@ void FullScreenAd::Show() {
     showing_ = std::move(loaded_);
     loaded_.reset();
     completed_ = false;
-    countEnds_ = now() + std::min(showing_->seconds, AdNetwork::kMaxOpenSeconds);
-    overlay_ = std::make_unique<AdOverlay>(gameObject(), *showing_, [this] { Close(); });
+    closeOffered_ = false;
+    countSeconds_ = std::min(showing_->seconds, AdNetwork::kMaxOpenSeconds);
+    countEnds_ = now() + countSeconds_;
+    overlay_ = std::make_unique<AdOverlay>(
+        gameObject(), *showing_, [this] { Close(); }, [this] { OpenPage(); });
     overlay_->SetCount(static_cast<int>(std::ceil(countEnds_ - now())));
+    if (AdNetwork* n = network()) n->FullScreenOpened();
     OnAdOpening.Invoke(*this, {});
 }
 
@@ -62,31 +56,49 @@ void FullScreenAd::Close() {
     if (!showing_) return;
     showing_.reset();
     overlay_.reset();
+    if (AdNetwork* n = network()) n->FullScreenClosed();
     OnAdClosed.Invoke(*this, {});
 }
 
+void FullScreenAd::OpenPage() {
+    if (!showing_ || showing_->url.empty()) return;
+    if (AdNetwork* n = network()) n->Record({api_, "click", {showing_->url}});
+    engine().device().OpenURL(showing_->url);
+}
+
 void FullScreenAd::Update() {
-    if (loading_ && now() + 1e-9 >= loadDue_) CompleteLoad();
+    if (load_.Due(now())) CompleteLoad();
     if (showing_) Tick();
 }
 
 void FullScreenAd::Tick() {
     const double left = countEnds_ - now();
     if (left > 1e-9) {
-        overlay_->SetCount(static_cast<int>(std::ceil(left)));
+        overlay_->SetCount(static_cast<int>(std::ceil(left)),
+                           static_cast<float>(1 - left / countSeconds_));
         return;
     }
     if (!completed_) {
         completed_ = true;
         OnAdCompleted.Invoke(*this, {});
-        if (overlay_) overlay_->OfferClose();
     }
     AdNetwork* n = network();
-    if (!n || n->closesByItself()) Close();
+    // The close button shows for a frame even when nobody will press it, so a
+    // screenshot can catch it.
+    if (closeOffered_ && (!n || n->closesByItself())) {
+        Close();
+        return;
+    }
+    if (!closeOffered_) {
+        closeOffered_ = true;
+        if (overlay_) overlay_->OfferClose();
+    }
 }
 
 void FullScreenAd::OnDestroy() {
     // The overlay's objects go with this object; only the pointer block must be given back.
+    if (showing_)
+        if (AdNetwork* n = network()) n->FullScreenClosed();
     overlay_.reset();
 }
 

@@ -5,6 +5,7 @@
 
 #include "adsdk/AdCatalogue.h"
 #include "adsdk/AdEvents.h"
+#include "adsdk/AdLoad.h"
 #include "adsdk/AdNetwork.h"
 #include "adsdk/AdOverlay.h"
 #include "engine/core/Component.h"
@@ -15,8 +16,9 @@ namespace adsdk {
 
 /// An ad that covers the screen when shown (full-screen ad, rewarded video):
 /// a load completes after a short wait, a shown ad runs its count and then
-/// closes, by itself when there is no player to press its close button.
-/// Loading while one shows prepares the next. Every load and show is recorded.
+/// offers its close button; when there is no player to press it, the ad closes
+/// by itself one frame later. Loading while one shows prepares the next.
+/// Every load and show is recorded.
 class FullScreenAd : public engine::Component {
   public:
     using Event = engine::Listeners<FullScreenAd&, const AdEventArgs&>;
@@ -33,7 +35,7 @@ class FullScreenAd : public engine::Component {
     /// An ad is loaded and waits to be shown.
     bool IsLoaded() const { return loaded_.has_value(); }
     /// A load was asked for and has not completed.
-    bool IsLoading() const { return loading_; }
+    bool IsLoading() const { return load_.pending(); }
     /// An ad is open on screen.
     bool IsShowing() const { return showing_.has_value(); }
     /// Opens the loaded ad; does nothing (but is recorded) when none is loaded.
@@ -57,15 +59,17 @@ class FullScreenAd : public engine::Component {
     void CompleteLoad();
     void Tick();
 
+    void OpenPage();
+
     AdFormat format_;
     AdApi api_;
-    bool loading_ = false;
-    double loadDue_ = 0;
-    std::string loadingUnit_;
+    AdLoad load_;
     std::optional<HouseAd> loaded_;
     std::optional<HouseAd> showing_;
     double countEnds_ = 0;
+    double countSeconds_ = 1;
     bool completed_ = false;
+    bool closeOffered_ = false;
     std::unique_ptr<AdOverlay> overlay_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "adsdk/AdNetwork.h"
 #include "app/DataDirectory.h"
 #include "app/GameSetup.h"
 #include "app/ScriptRegistry.h"
@@ -92,6 +93,8 @@ std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::
     e->device().SetPlatform(engine::Platform::Other);
     // Scripts must never launch a browser, even when rendering.
     e->device().SetLaunchUrls(false);
+    // Nobody presses an ad's close button in a script, window or not.
+    if (auto* network = adsdk::AdNetwork::Find(*e)) network->SetUnattended(true);
     e->log().SetEcho(options_.verbose ? engine::Log::Echo::All : engine::Log::Echo::None);
     // Records start with the script: what set-up logged is not the script's business.
     e->log().Clear();

@@ -15,6 +15,7 @@
 #include "engine/render/SdlInput.h"
 #include "engine/render/SystemLocale.h"
 #include "engine/render/Window.h"
+#include "game/ads/AdsTypes.h"
 
 namespace app {
 namespace {
@@ -126,6 +127,7 @@ int RunWindowed(const GameOptions& options, const WindowedRun& run,
     engine::Renderer* renderer = engine::AddWindowRenderer(*e, w, error);
     if (!renderer) return WithoutDisplay("cannot open a window (" + error + ").", noDisplay);
     AttachSound(*e);
+    game::StartRemoteSwitch(*e);
     if (run.setUp) {
         if (!run.setUp(*e)) return 2;
     } else {

@@ -34,6 +34,7 @@ const std::vector<std::string>& DeploymentSettings::Names() {
                               "banner2Position",
                               "ExtraBigbannerLeftPosition",
                               "ExtraBigbannerRightPosition",
+                              "BannerGamePlayPosition",
                               "StorePageUrl",
                               "SharedStorePageUrl",
                               "ShareText",

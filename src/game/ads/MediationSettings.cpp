@@ -32,6 +32,11 @@ void MediationSettings::Apply(const DeploymentSettings& settings) {
     banner2Size = settings.Get("banner2Size");
     ExtraBigBannerSizeSmall = settings.Get("ExtraBigBannerSizeSmall");
     BannerGamePlay = settings.Get("BannerGamePlay");
+    banner1Position = settings.Get("banner1Position");
+    banner2Position = settings.Get("banner2Position");
+    ExtraBigbannerLeftPosition = settings.Get("ExtraBigbannerLeftPosition");
+    ExtraBigbannerRightPosition = settings.Get("ExtraBigbannerRightPosition");
+    BannerGamePlayPosition = settings.Get("BannerGamePlayPosition");
 }
 
 void MediationSettings::Describe(engine::TypeBuilder<MediationSettings>& c) {
@@ -48,6 +53,11 @@ void MediationSettings::Describe(engine::TypeBuilder<MediationSettings>& c) {
         .STATIC_FIELD(banner2Size)
         .STATIC_FIELD(ExtraBigBannerSizeSmall)
         .STATIC_FIELD(BannerGamePlay)
+        .STATIC_FIELD(banner1Position)
+        .STATIC_FIELD(banner2Position)
+        .STATIC_FIELD(ExtraBigbannerLeftPosition)
+        .STATIC_FIELD(ExtraBigbannerRightPosition)
+        .STATIC_FIELD(BannerGamePlayPosition)
         .STATIC_FIELD(userConsent);
 }
 

@@ -29,6 +29,11 @@ class MediationSettings : public engine::Component {
     static inline std::string banner2Size;
     static inline std::string ExtraBigBannerSizeSmall;
     static inline std::string BannerGamePlay;
+    static inline std::string banner1Position;
+    static inline std::string banner2Position;
+    static inline std::string ExtraBigbannerLeftPosition;
+    static inline std::string ExtraBigbannerRightPosition;
+    static inline std::string BannerGamePlayPosition;
     static inline bool userConsent = false;
 
     /// One ad unit role and the identifier it holds.

@@ -6,30 +6,20 @@
 
 namespace game {
 
-void FreeCashVideo::Watch() {
-    if (!menu || waiting_) return;
-    adsdk::RewardBasedVideoAd* video = menu->rewardedVideo();
-    if (video && video->IsShowing()) return;
-    if (!video || !video->IsLoaded()) menu->RequestRewardBasedVideo();
-    waiting_ = true;
-    giveUpAt_ = time().unscaledTime() + waitSeconds;
+adsdk::RewardBasedVideoAd* FreeCashVideo::video() {
+    return menu ? menu->rewardedVideo() : nullptr;
 }
 
-void FreeCashVideo::Update() {
-    if (!waiting_) return;
-    if (!menu) {
-        waiting_ = false;
-        return;
-    }
-    adsdk::RewardBasedVideoAd* video = menu->rewardedVideo();
-    const bool ready = video && video->IsLoaded();
-    if (!ready && time().unscaledTime() < giveUpAt_ && video && video->IsLoading()) return;
-    waiting_ = false;
-    menu->ShowReward();
+void FreeCashVideo::Request() {
+    if (menu) menu->RequestRewardBasedVideo();
+}
+
+void FreeCashVideo::Present() {
+    if (menu) menu->ShowReward();
 }
 
 void FreeCashVideo::Describe(engine::TypeBuilder<FreeCashVideo>& c) {
-    c.FIELD(menu).FIELD(waitSeconds).METHOD(Watch).METHOD(waiting);
+    c.base<RewardedVideoButton>().FIELD(menu);
 }
 
 }  // namespace game

@@ -1,31 +1,26 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "game/ads/RewardedVideoButton.h"
 
 namespace game {
 
 class MainMenuDazoDudozav;
 
-/// Sits on the free-cash button: asks the menu for a rewarded video and shows
-/// it as soon as it has loaded, so one press is enough. When none arrives in
-/// time, the menu's show finds nothing to show.
-class FreeCashVideo : public engine::Component {
+/// The menu's free-cash button: a rewarded-video button that goes through the
+/// menu's own video operations, so one press asks the menu for a video and
+/// ends in the menu's show (which logs its line and pays nothing by itself).
+class FreeCashVideo : public RewardedVideoButton {
   public:
     engine::Ptr<MainMenuDazoDudozav> menu;
-    float waitSeconds = 3;
-
-    /// Requests a video (unless one is loaded) and shows it once loaded.
-    void Watch();
-    /// Whether a press is waiting for its video.
-    bool waiting() const { return waiting_; }
-
-    void Update() override;
 
     static void Describe(engine::TypeBuilder<FreeCashVideo>& c);
 
-  private:
-    bool waiting_ = false;
-    double giveUpAt_ = 0;
+  protected:
+    adsdk::RewardBasedVideoAd* video() override;
+    bool connected() const override { return menu != nullptr; }
+    void Request() override;
+    void Present() override;
 };
 
 }  // namespace game

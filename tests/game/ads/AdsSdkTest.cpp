@@ -5,12 +5,14 @@
 
 #include "adsdk/AdCatalogue.h"
 #include "adsdk/AdNetwork.h"
+#include "adsdk/BannerView.h"
 #include "adsdk/InterstitialAd.h"
 #include "adsdk/RewardBasedVideoAd.h"
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -55,12 +57,39 @@ TEST(AdCatalogue, ServesEachFormatInTurn) {
     EXPECT_FLOAT_EQ(cat->ads()[2].seconds, 2.5f);
 }
 
-TEST(AdCatalogue, TheShippedCatalogueServesEveryFormat) {
+TEST(AdCatalogue, TheShippedCatalogueServesEveryFormatWithAndWithoutConsent) {
     std::string error;
     auto cat = AdCatalogue::Read(WR_SOURCE_DIR "/assets/ads/catalogue.json", error);
     ASSERT_TRUE(cat) << error;
-    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
-        EXPECT_NE(cat->Next(f), nullptr) << AdCatalogue::FormatName(f);
+    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) {
+        EXPECT_NE(cat->Next(f, false), nullptr) << AdCatalogue::FormatName(f);
+        EXPECT_NE(cat->Next(f, true), nullptr) << AdCatalogue::FormatName(f);
+    }
+    for (const adsdk::HouseAd& ad : cat->ads()) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(WR_SOURCE_DIR "/assets/" + ad.picture + ".png"))
+            << ad.id << ": " << ad.picture;
+        EXPECT_TRUE(engine::Device::IsOpenableUrl(ad.url)) << ad.id;
+    }
+}
+
+TEST(AdCatalogue, PersonalisedAdsAreServedOnlyWhenAllowed) {
+    std::string error;
+    auto cat = AdCatalogue::Parse(R"({ "ads": [
+        {"id": "p1", "format": "banner", "personalised": true},
+        {"id": "n1", "format": "banner", "url": "https://a.example/n1"},
+        {"id": "p2", "format": "banner", "personalised": true} ] })",
+                                  "t.json", error);
+    ASSERT_TRUE(cat) << error;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cat->Next(AdFormat::Banner, false)->id, "n1");
+    std::string served;
+    for (int i = 0; i < 3; ++i) served += cat->Next(AdFormat::Banner, true)->id;
+    EXPECT_EQ(served.size(), 6u);
+    EXPECT_NE(served.find("p1"), std::string::npos);
+    EXPECT_NE(served.find("p2"), std::string::npos);
+    for (const char* bad : {R"({"ads": [{"id": "a", "format": "banner", "url": "file:///x"}]})",
+                            R"({"ads": [{"id": "a", "format": "banner", "personalised": 1}]})"})
+        EXPECT_FALSE(AdCatalogue::Parse(bad, "t.json", error)) << bad;
 }
 
 class AdsSdkTest : public ::testing::Test {
@@ -159,6 +188,44 @@ TEST_F(AdsSdkTest, ALoadWithoutAnAdUnitOrCatalogueFails) {
     std::filesystem::remove_all(assets);
 }
 
+TEST_F(AdsSdkTest, ABannerIsUpWhileShownWithAnAdAndATapOpensItsGame) {
+    auto& view = adsdk::BannerView::Create(*engine->persistentScene().CreateObject("Ads"), "u-b",
+                                           adsdk::AdSize::Banner, adsdk::AdPosition::Top);
+    int opened = 0;
+    view.OnAdOpening.AddListener([&](auto&, auto&) { ++opened; });
+    view.Show();
+    view.LoadAd(adsdk::AdRequest::Builder().Build());
+    EXPECT_FALSE(view.IsVisible());
+    Run(0.5f);
+    ASSERT_TRUE(view.IsVisible());
+    ASSERT_NE(view.frame(), nullptr);
+    EXPECT_TRUE(view.frame()->activeInHierarchy());
+    const std::string page = view.ad()->url;
+    EXPECT_FALSE(page.empty());
+    view.frame()->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(engine->device().openedUrls(), std::vector<std::string>{page});
+    // Hidden, it neither shows nor takes taps; its ad stays.
+    view.Hide();
+    EXPECT_FALSE(view.frame()->activeInHierarchy());
+    view.Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(view.IsLoaded());
+}
+
+TEST_F(AdsSdkTest, WithoutConsentTheNetworkServesNoPersonalisedAd) {
+    adsdk::AdNetwork& network = *adsdk::AdNetwork::Find(*engine);
+    for (bool consent : {false, true}) {
+        network.Initialize("app", consent);
+        bool sawPersonalised = false;
+        std::string why;
+        for (int i = 0; i < 12; ++i)
+            for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
+                sawPersonalised |= network.Serve(f, why)->personalised;
+        EXPECT_EQ(sawPersonalised, consent);
+    }
+}
+
 class WindowedAdsTest : public AdsSdkTest {
   protected:
     WindowedAdsTest() : AdsSdkTest(false) {}
@@ -178,6 +245,25 @@ TEST_F(WindowedAdsTest, APlayerClosesTheAdWithItsButtonAfterTheCount) {
     close->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(video().IsShowing());
     EXPECT_FALSE(blocked());
+}
+
+TEST_F(WindowedAdsTest, UnattendedTheCloseButtonShowsForAFrameAndTheAdCloses) {
+    adsdk::AdNetwork::Find(*engine)->SetUnattended(true);
+    video().LoadAd(adsdk::AdRequest::Builder().Build(), "unit-r");
+    Run(0.5f);
+    video().Show();
+    engine::GameObject* close =
+        engine->persistentScene().Find("RewardBasedVideoAd/AdOverlay/Backdrop/Close");
+    ASSERT_NE(close, nullptr);
+    int frames = 0;
+    while (!close->activeInHierarchy() && frames < 400) {
+        engine->Step();
+        ++frames;
+    }
+    EXPECT_TRUE(video().IsShowing());
+    EXPECT_LE(frames, 5 * 60);
+    engine->Step();
+    EXPECT_FALSE(video().IsShowing());
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(MenuTest, TheVideosClosedEventPaysOnlyTheMenuThatIsThere) {
 TEST_F(MenuTest, TwoEnginesKeepTheirOwnAdsAndVideos) {
     auto other = app::CreateGameEngine({});
     Load(0);
+    // The menu's own banner placements have called the wrapper already.
+    game::AdsPlugin::ClearRecord(*engine);
     menu().ads();
     EXPECT_EQ(game::AdsPlugin::Record(*engine).size(), 2u);
     EXPECT_TRUE(game::AdsPlugin::Record(*other).empty());
