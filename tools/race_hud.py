@@ -128,13 +128,19 @@ def race_panel():
     position = panel("PositionBox", rect((20, -16), (230, 120), "tl", (0, 1)), SHADE, [
         left(label("Rank", "Pos 1/5", (14, -38), (210, 60), 46, GOLD, "MiddleLeft", True, "tl")),
         left(label("Lap", "Lap 1/3", (14, -94), (210, 40), 30, INK, "MiddleLeft", True, "tl"))])
-    # The clock at the top in the middle: the race's total big, this lap, the last and the
-    # best below it.
-    times = panel("Times", rect((0, -14), (440, 104), "t", (0.5, 1)), SHADE, [
-        label("Total", "Total 00:00:00", (0, -26), (420, 40), 32, GOLD, bold=True, anchor="t"),
-        label("Current", "Current 00:00:00", (0, -62), (420, 28), 22, anchor="t"),
-        label("Last", "Last --:--:--", (-106, -88), (208, 24), 18, PALE, anchor="t"),
-        label("Best", "Best --:--:--", (106, -88), (208, 24), 18, PALE, anchor="t")])
+    # The clock at the top right under the small buttons (the top middle is the gameplay
+    # banner's): the race's total big, this lap, the last and the best below it.
+    times = panel("Times", rect((-20, -96), (300, 112), "tr", (1, 1)), SHADE, [
+        label("Total", "Total 00:00:00", (-12, -22), (280, 34), 28, GOLD, "MiddleRight", True,
+              "tr"),
+        label("Current", "Current 00:00:00", (-12, -52), (280, 26), 20, INK, "MiddleRight",
+              anchor="tr"),
+        label("Last", "Last --:--:--", (-12, -76), (280, 22), 17, PALE, "MiddleRight",
+              anchor="tr"),
+        label("Best", "Best --:--:--", (-12, -98), (280, 22), 17, PALE, "MiddleRight",
+              anchor="tr")])
+    for kid in times["children"]:
+        kid["rect"]["pivot"] = [1, 0.5]
     # Speed and gear low in the middle, under the craft.
     dial = ui("Speedometer", rect((0, 88), (168, 168), "b"), [image([1, 1, 1, 0.9], "dial")], [
         ui("Face", rect((0, 0), (136, 136)), [image([0.02, 0.06, 0.12, 0.62], "round")]),
