@@ -83,8 +83,9 @@ def _reset_icon(x, y):
     r = math.hypot(x, y)
     a = math.degrees(math.atan2(y, x)) % 360
     ring = 0.48 <= r <= 0.72 and not 20 < a < 75
+    # The arrow head: a triangle pointing down at the ring's open end.
     hx, hy = x - 0.62, y - 0.22
-    head = hy <= 0.0 and hy >= -0.36 + abs(hx) * 1.2 - 0.0 and abs(hx) <= 0.3
+    head = -0.36 + abs(hx) * 1.2 <= hy <= 0.0
     return 1.0 if ring or head else 0.0
 
 

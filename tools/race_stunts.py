@@ -98,7 +98,7 @@ def splash_template():
         a = 360.0 * k / 10 + 15 * noise("splash", k)
         reach = 1.3 + 0.9 * noise("reach", k)
         t = math.radians(a)
-        d = 0.12 + 0.1 * noise("size", k)
+        d = 0.08 + 0.08 * noise("size", k)
         drops.append(part("Drop%d" % k, [reach * math.sin(t), 0.9 + 0.8 * noise("up", k),
                                           reach * math.cos(t)], "Sphere", [d, d * 1.3, d], "Spray"))
     return {"name": "Splash", "children": crown(3.2, 1.6) + drops}

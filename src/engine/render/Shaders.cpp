@@ -162,7 +162,7 @@ void main() {
     float s16 = s * s; s16 *= s16; s16 *= s16; s16 *= s16;
     float s256 = s16 * s16; s256 *= s256;
     // A broad sheen along the sun's path and tight glints where the relief faces it.
-    c += uSunColor * (s16 * 0.12 + s256 * 1.8) + vec3(0.05) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
+    c += uSunColor * (s16 * 0.12 + s256 * 1.2) + vec3(0.05) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
     float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(c, uFogColor.rgb, f * uFogColor.a), 1.0);
 }
