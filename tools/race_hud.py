@@ -43,8 +43,10 @@ def _grooved(y, top, count, gap):
 
 
 def _gas_icon(x, y):
-    # A tall pedal with grooves.
-    return 1.0 if _rounded_box(x, y, 0.42, 0.78, 0.22) and _grooved(y, 0.78, 4, 0.06) else 0.0
+    # A tall pedal with grooves, wider at its top as a foot meets it.
+    half = 0.3 + 0.16 * (y + 0.8) / 1.6
+    return 1.0 if (_rounded_box(x * 0.42 / half, y, 0.42, 0.8, 0.2)
+                   and _grooved(y, 0.8, 4, 0.06)) else 0.0
 
 
 def _brake_icon(x, y):

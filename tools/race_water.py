@@ -98,9 +98,10 @@ def _wake(u, t):
     for side in (-1, 1):
         arm = max(arm, _band(u, 0.5 + side * (0.1 + 0.36 * t), 0.025 + 0.05 * t))
     arm *= 0.6 + 0.4 * _streaks(u, t, "arm")
-    speckle = 0.25 * _smooth(0.55, 0.9, _streaks(u, t, "speck")) * _band(u, 0.5, 0.1 + 0.36 * t)
     edge = _smooth(0.0, 0.06, u) * _smooth(0.0, 0.06, 1 - u)
-    return (max(trail * 0.95, arm * 0.9) + speckle) * fade * edge
+    # Clear between the arms and the trail: the renderer skips such texels cheaply.
+    a = max(trail * 0.95, arm * 0.9) * fade * edge
+    return a if a > 0.03 else 0.0
 
 
 def _spray(u, t):

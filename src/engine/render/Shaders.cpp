@@ -52,6 +52,10 @@ in vec2 vUv;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor;
+#ifdef WR_BLENDED
+    // A see-through picture's clear texels cost no lighting: a block of them ends here.
+    if (base.a < 0.004) discard;
+#endif
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorld);
     float diffuse = max(dot(n, uSunDir), 0.0);
@@ -67,6 +71,8 @@ void main() {
     fragColor = vec4(ApplyFog(c, vWorld), base.a);
 }
 )";
+
+const char* const kBlendedDefine = "#define WR_BLENDED\n";
 
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
