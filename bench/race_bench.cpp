@@ -1,9 +1,11 @@
-// The race as `wakerace race` plays it: five racers, three laps of Level01,
-// headless. The whole race as simulated seconds per wall second on one core,
+// The race as `wakerace race` plays it: five racers, three laps of the busiest
+// level (BusiestLevel.h), headless. The whole race as simulated seconds per wall second on one core,
 // one mid-race frame's game logic (Update, delayed calls, routines,
 // LateUpdate) without the physics step, and a sensor ray in the race scene.
 // Targets: a race at 700 simulated seconds per second or more; a frame's
-// logic under 160 us; a ray under 1 us.
+// logic under 160 us; a ray under 1 us. The same frame with its sound on
+// OpenAL (a loopback device, mixed in the frame as a device's thread would)
+// costs the frame no more than a few per cent.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,11 +14,14 @@
 #include <sstream>
 #include <vector>
 
+#include "BusiestLevel.h"
 #include "app/GameSetup.h"
 #include "app/RaceRunner.h"
 #include "app/RaceSession.h"
 #include "app/TempDirectory.h"
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/core/EngineService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -25,6 +30,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+app::RaceOptions BusiestRace() {
+    app::RaceOptions o;
+    o.level = std::to_string(benchlevels::kBusiestLevel);
+    return o;
+}
 
 // Stamps the frame's phases: the engine calls services after the fixed steps
 // and after LateUpdate, so the stretch between is the frame's game logic.
@@ -37,11 +48,24 @@ class PhaseClock : public engine::EngineService {
 };
 
 struct Race {
-    explicit Race(const app::RaceOptions& o) : data(MakeData()), session(o) {
+    explicit Race(const app::RaceOptions& o, bool heard = false) : data(MakeData()), session(o) {
         if (!data) return;
         engine = app::CreateGameEngine(app::HeadlessEngineOptions(o, data->path()));
+        if (heard && !AttachSound()) {
+            engine.reset();
+            return;
+        }
         std::ostringstream err;
         if (!session.Prepare(*engine, err)) engine.reset();
+    }
+    // Before the scene loads, so that every voice plays on the device.
+    bool AttachSound() {
+        std::string error;
+        auto backend = engine::OpenAlBackend::OpenLoopback(engine->log(), 44100, error);
+        if (!backend) return false;
+        sound = backend.get();
+        engine->service<engine::AudioSystem>()->SetBackend(std::move(backend));
+        return true;
     }
     // False once the race is over.
     bool Frame() {
@@ -57,12 +81,13 @@ struct Race {
     std::optional<app::TempDirectory> data;
     app::RaceSession session;
     std::unique_ptr<engine::Engine> engine;
+    engine::OpenAlBackend* sound = nullptr;
     std::ostringstream progress;
 };
 
 // A race some way past GO, every racer under way.
-std::unique_ptr<Race> MidRace(PhaseClock** clock = nullptr) {
-    auto race = std::make_unique<Race>(app::RaceOptions{});
+std::unique_ptr<Race> MidRace(PhaseClock** clock = nullptr, bool heard = false) {
+    auto race = std::make_unique<Race>(BusiestRace(), heard);
     if (!race->engine) return nullptr;
     if (clock) *clock = &race->engine->AddService(std::make_unique<PhaseClock>());
     while (race->engine->time().time() < 60)
@@ -73,9 +98,9 @@ std::unique_ptr<Race> MidRace(PhaseClock** clock = nullptr) {
 void BM_HeadlessRace(benchmark::State& state) {
     double sim = 0, wall = 0;
     for (auto _ : state) {
-        Race race{app::RaceOptions{}};
+        Race race{BusiestRace()};
         if (!race.engine) {
-            state.SkipWithError("Level01 did not load as a race");
+            state.SkipWithError("the busiest level did not load as a race");
             return;
         }
         const auto start = Clock::now();
@@ -101,7 +126,7 @@ void BM_RaceFrameLogic(benchmark::State& state) {
     PhaseClock* clock = nullptr;
     auto race = MidRace(&clock);
     if (!race) {
-        state.SkipWithError("Level01 did not run as a race");
+        state.SkipWithError("the busiest level did not run as a race");
         return;
     }
     double frameUs = 0, fixedUs = 0;
@@ -122,12 +147,40 @@ void BM_RaceFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(3000)->UseManualTime();
 
+// The same frame with the race's sound on OpenAL: every craft's hum placed in
+// 3-D and followed (its gain, pitch and direction sent each frame), and the
+// frame's 1/60 s of sound mixed, which a device does on its own thread.
+void BM_RaceFrameWithSound(benchmark::State& state) {
+    auto race = MidRace(nullptr, true);
+    if (!race) {
+        state.SkipWithError("the busiest level did not run as a race with an OpenAL loopback device");
+        return;
+    }
+    std::vector<float> mixed(2 * 735);
+    double mixUs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!race->Frame()) {
+            state.SkipWithError("the race ended while measured");
+            return;
+        }
+        const auto framed = Clock::now();
+        race->sound->Render(mixed.data(), 735);
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(framed - start).count());
+        mixUs += std::chrono::duration<double, std::micro>(end - framed).count();
+    }
+    state.counters["mix_us"] = mixUs / static_cast<double>(state.iterations());
+    state.counters["voices"] = static_cast<double>(race->sound->voiceCount());
+}
+BENCHMARK(BM_RaceFrameWithSound)->Unit(benchmark::kMicrosecond)->Iterations(3000)->UseManualTime();
+
 // A sensor ray from each racer's nose along its heading, mid-race, as the
 // computer drivers cast them between steps.
 void BM_RaycastInRaceScene(benchmark::State& state) {
     auto race = MidRace();
     if (!race) {
-        state.SkipWithError("Level01 did not run as a race");
+        state.SkipWithError("the busiest level did not run as a race");
         return;
     }
     auto* world = race->engine->service<engine::PhysicsWorld>();

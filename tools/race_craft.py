@@ -140,8 +140,18 @@ def race_components(family, player):
         # Rays at hull height: they meet the other craft's hulls, not the water.
         comps.append(comp("OpponentControl", sensorHeight=0.6))
     if have("EngineSound"):
-        comps.append(comp("EngineSound", engineClip="audio/engine_hum", volume=0.45))
+        # Every craft hums from its own stern (engine_hum()), heard coming up and going by.
+        comps.append(comp("EngineSound", engineClip="audio/engine_hum", volume=0.45,
+                          playerOnly=False, source="./EngineHum"))
     return comps
+
+
+def engine_hum():
+    """The hum's source, placed in 3-D: full volume out to the chase camera, fading beyond."""
+    if not have("EngineSound"):
+        return []
+    return [thing("EngineHum", [0, 0.75, -1.8], [{"type": "AudioSource", "playOnAwake": False,
+                                                   "spatialBlend": 1, "minDistance": 10}])]
 
 
 def kit_wheel(name, x, z, grip):
@@ -186,7 +196,7 @@ def player_craft(family):
             rider(family, c["paint"]),
             flames(family),
             stern_display(family),
-        ] + propellers(family),
+        ] + propellers(family) + engine_hum(),
     }
 
 
@@ -215,7 +225,7 @@ def opponent_template(name, family, paint):
                            + opponent_dressing(name, paint, paint_parts(family))
                            + ([landing_splash("./Wheels/")] if have("LandingSplash") else [])),
             "children": [body] + (opponent_splash(family)
-                                  if have("AiShipWaterSplashController") else [])}
+                                  if have("AiShipWaterSplashController") else []) + engine_hum()}
 
 
 def pointer_template(name, material, scale, height):

@@ -16,6 +16,7 @@ from race_water import rooster_tail, wake
 LANE = 15.0                     # the racing lane's half width, as the levels lay it out
 NEAR, FAR = LANE + 6, LANE + 12  # the two legs of a loop beside the lane
 CLEAR = LANE + 4                # no traffic point closer than this to any part of the lane
+SHORE_ROOM = 8.0                # and none closer than this to the shore, the ramps or the crates
 START_ZONE = (-150.0, 60.0)     # route distances round the line: grid, grandstand, arch
 PLAYER_TAG, TRAFFIC_TAG, CROWD_TAG = "Player", "AITraffic", "crowdcontroller"
 # The boats' own height: all three sensor rays then meet a craft's hull
@@ -175,13 +176,16 @@ def opponent_dressing(name, paint, hull_parts):
 class _Water:
     """What a course leaves free: distances to the lane and to traffic placed so far."""
 
-    def __init__(self, course):
+    def __init__(self, course, shore=None):
         self.course = course
+        self.shore = shore
         self.step = 6.0
         self.line = [course.at(k * self.step) for k in range(int(course.length // self.step))]
         self.taken = []
 
     def clear_of_lane(self, x, z):
+        if self.shore is not None and not self.shore.free(x, z, SHORE_ROOM):
+            return False
         return all(math.hypot(x - a, z - b) >= CLEAR for a, b in self.line)
 
     def clear_of_traffic(self, x, z, room=14.0):
@@ -299,12 +303,13 @@ def _jet_ski_run(water, level):
     return [thing("JetSkiRun", [0, 0, 0], children=kids), ski]
 
 
-def traffic(course, level):
+def traffic(course, level, shore=None):
     """The level's traffic as one scene object: boats with their waypoint loops, on every
-    third level a ferry whose passing switches a fishing fleet, and a jet ski run."""
+    third level a ferry whose passing switches a fishing fleet, and a jet ski run; clear of
+    the level's shore (race_shore.Shore) when one is given."""
     if not have("WaterAITraffic"):
         return []
-    water = _Water(course)
+    water = _Water(course, shore)
     root = "Traffic"
     kids = []
 

@@ -16,9 +16,8 @@ namespace {
 
 constexpr const char* kFooter = R"(Commands:
   wakerace [OPTIONS]           the game in a window
-  wakerace script FILE... [--data-dir DIR] [--render] [--verbose]
-                               run automation scripts headless, each file in a fresh game
-                               (--size WxH before "script" sizes the --render window);
+  wakerace script FILE... [--data-dir DIR] [--render] [--size WxH] [--verbose]
+                               run automation scripts headless, each file in a fresh game;
                                prints failed checks and "N passed, M failed"; exit status
                                0 all passed, 1 a check failed, 2 a script could not run
   wakerace race [--level N] [--type circuit|checkpoints|knockout] [--laps L]
@@ -57,7 +56,7 @@ struct Parsed {
     GameOptions game;
     std::string dataDir, size, platform = "other";
     ScriptOptions script;
-    std::string scriptDataDir;
+    std::string scriptDataDir, scriptSize;
     std::vector<std::string> files;
     std::vector<std::string> screenshot;  // SECONDS FILE
 };
@@ -95,15 +94,25 @@ void AddScriptCommand(CLI::App& script, Parsed& p) {
                       "Keep the settings store here for every file (default: a fresh "
                       "temporary folder per file)");
     script.add_flag("--render", p.script.render, "Run with the real renderer (for screenshot)");
+    script
+        .add_option("--size", p.scriptSize,
+                    "Screen size the UI is laid out for, WxH (default 1280x720); under "
+                    "--render the window's size")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                int w = 0, h = 0;
+                return SizeProblem(s, w, h);
+            },
+            "WxH"));
     script.add_flag("--verbose", p.script.verbose, "Echo each line and the game's log to stderr");
 }
 
-// Game options would be silently ignored by scripts, which set these per file; a
-// script's window (--render) takes the size, though.
-bool GameOptionsGiven(const CLI::App& app, bool sizeApplies = false) {
-    for (const char* name : {"--build", "--language", "--platform", "--fullscreen", "--headless"})
+// Game options would be silently ignored by scripts, which set these per file.
+bool GameOptionsGiven(const CLI::App& app) {
+    for (const char* name :
+         {"--build", "--language", "--platform", "--fullscreen", "--size", "--headless"})
         if (app.count(name)) return true;
-    return app.count("--size") && !sizeApplies;
+    return false;
 }
 
 }  // namespace
@@ -126,14 +135,13 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
         return app.exit(e, out, err) == 0 ? 0 : 2;
     }
     if (*script) {
-        if (GameOptionsGiven(app, p.script.render)) {
-            err << "wakerace script: --build, --language, --platform, --fullscreen, --size "
-                   "(without --render) and --headless do not apply; set build, language and "
-                   "platform in the script\n";
+        if (GameOptionsGiven(app)) {
+            err << "wakerace script: --build, --language, --platform, --fullscreen, --size and "
+                   "--headless do not apply; set build, language and platform in the script\n";
             return 2;
         }
-        if (!p.size.empty()) SizeProblem(p.size, p.script.width, p.script.height);
         p.script.dataDir = !p.scriptDataDir.empty() ? p.scriptDataDir : p.dataDir;
+        if (!p.scriptSize.empty()) SizeProblem(p.scriptSize, p.script.width, p.script.height);
         p.script.verbose = p.script.verbose || p.game.verbose;
         return ScriptRunner(DefaultScriptRegistry(), p.script, out, err).Run(p.files);
     }
@@ -142,6 +150,10 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
             err << "wakerace race: --language, --platform, --fullscreen, --size and --headless "
                    "do not apply, and --build goes after race; the race runs headless unless "
                    "--window\n";
+            return 2;
+        }
+        if (raceOptions.rings() && (race->count("--all-finish") || race->count("--max-stuck"))) {
+            err << "wakerace race: --all-finish and --max-stuck apply to a circuit race only\n";
             return 2;
         }
         bool setUp = false;

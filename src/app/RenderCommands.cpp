@@ -10,9 +10,9 @@
 namespace app {
 namespace {
 
-// A script's window has the reference size the UI is laid out for unless asked
-// otherwise, and draws only for screenshots: game time stays the fixed frame
-// time, so drawing every step would only cost time.
+// A script's window has the reference size the UI is laid out for unless --size
+// says otherwise, and draws only for screenshots: game time stays the fixed
+// frame time, so drawing every step would only cost time.
 bool MakeRenderer(engine::Engine& e, int width, int height, std::string& error) {
     engine::WindowOptions o;
     o.width = width;

@@ -6,6 +6,7 @@
 #include "app/CheckCommands.h"
 #include "app/InputCommands.h"
 #include "app/KitCommands.h"
+#include "app/LayoutChecks.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrintCommands.h"
 #include "app/RecordChecks.h"
@@ -30,6 +31,7 @@ void RegisterScriptModules(ScriptRegistry& r) {
     RegisterTransformFields(r);
     RegisterAnimatorFields(r);
     RegisterUiScripting(r);
+    RegisterLayoutChecks(r);
     RegisterAudioChecks(r);
     RegisterAdsChecks(r);
     RegisterPhysicsCommands(r);

@@ -49,8 +49,7 @@ class ScriptRegistry {
     /// The screen point (pixels, origin bottom left) at the centre of a UI object.
     using PointerLocator = std::function<std::optional<engine::Vector2>(
         engine::Engine&, engine::GameObject&, std::string& error)>;
-    /// Gives an engine a real renderer (`--render`) with a window of that many pixels;
-    /// false with the reason when it cannot.
+    /// Gives an engine a real renderer (`--render`); false with the reason when it cannot.
     using RendererFactory =
         std::function<bool(engine::Engine&, int width, int height, std::string& error)>;
 

@@ -93,6 +93,8 @@ std::unique_ptr<engine::Engine> ScriptRunner::MakeEngine(const std::filesystem::
     e->device().SetPlatform(engine::Platform::Other);
     // Scripts must never launch a browser, even when rendering.
     e->device().SetLaunchUrls(false);
+    // Headless, the UI is laid out for this screen; a renderer's window has the same size.
+    e->input().SetScreenSize(options_.width, options_.height);
     // Nobody presses an ad's close button in a script, window or not.
     if (auto* network = adsdk::AdNetwork::Find(*e)) network->SetUnattended(true);
     e->log().SetEcho(options_.verbose ? engine::Log::Echo::All : engine::Log::Echo::None);

@@ -20,7 +20,7 @@ struct ScriptOptions {
     std::filesystem::path dataDir;  // empty: a fresh temporary directory per file
     bool render = false;
     bool verbose = false;
-    int width = 1280, height = 720;  // the window's size with `render`
+    int width = 1280, height = 720;  // the screen (under --render, the window)
 };
 
 /// Runs script files, each in a fresh game state, and reports failed checks, errors and

@@ -6,12 +6,11 @@
 
 #include "app/DataDirectory.h"
 #include "app/GameSetup.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlAudioBackend.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SystemLocale.h"
 #include "engine/render/Window.h"
@@ -44,16 +43,6 @@ std::unique_ptr<engine::Engine> MakeEngine(const GameOptions& o) {
     engine->log().SetEcho(o.verbose ? engine::Log::Echo::All
                                     : engine::Log::Echo::WarningsAndErrors);
     return engine;
-}
-
-void AttachSound(engine::Engine& e) {
-    std::string error;
-    auto backend = engine::SdlAudioBackend::Open(e.log(), error);
-    if (!backend) {
-        e.log().Error("Audio: " + error + "; the game runs without sound");
-        return;
-    }
-    if (auto* audio = e.service<engine::AudioSystem>()) audio->SetBackend(std::move(backend));
 }
 
 // Alt+Enter switches between a window and the whole screen, as desktop games do.
@@ -126,7 +115,7 @@ int RunWindowed(const GameOptions& options, const WindowedRun& run,
     std::string error;
     engine::Renderer* renderer = engine::AddWindowRenderer(*e, w, error);
     if (!renderer) return WithoutDisplay("cannot open a window (" + error + ").", noDisplay);
-    AttachSound(*e);
+    engine::OpenAlBackend::Attach(*e);
     game::StartRemoteSwitch(*e);
     if (run.setUp) {
         if (!run.setUp(*e)) return 2;

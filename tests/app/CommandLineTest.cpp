@@ -53,8 +53,7 @@ TEST_F(CommandLineTest, BadOptionsExitWithStatusTwo) {
         {"script"},
         {"script", "a.scenario", "--frobnicate"},
         {"script", "a.scenario", "--render"},
-        {"--size", "1920x1080", "script", "a.scenario"},
-        {"--size", "1920", "script", "a.scenario", "--render"},
+        {"script", "a.scenario", "--size", "100x100"},
         {"--build", "rings", "script", "a.scenario"},
         {"flyaway"},
         {"--screenshot-after", "soon", "a.png"},
@@ -87,6 +86,9 @@ TEST_F(CommandLineTest, ScriptRunsTheFilesAndReturnsTheirStatus) {
     EXPECT_EQ(Main({"script", passing.c_str(), failing.c_str(), "--verbose"}), 1);
     EXPECT_NE(err.str().find(passing + ":1: expect store has K == false"), std::string::npos)
         << err.str();
+    // The screen scripts lay the UI out for.
+    std::string wide = Write("wide.scenario", "expect screen == 2340x1080\n");
+    EXPECT_EQ(Main({"script", wide.c_str(), "--size", "2340x1080"}), 0) << out.str() << err.str();
     // The game's --verbose before the command means the same.
     EXPECT_EQ(Main({"--verbose", "script", passing.c_str()}), 0);
     EXPECT_NE(err.str().find(passing + ":1: expect store has K == false"), std::string::npos)
@@ -146,6 +148,9 @@ TEST_F(CommandLineTest, RaceRefusesValuesOutsideWhatTheMenuOffers) {
         {{"race", "--type", "drift"}, "--type: drift not in {circuit,checkpoints,knockout}"},
         {{"race", "--difficulty", "insane"}, "--difficulty: insane not in {easy,medium,hard}"},
         {{"race", "--time-limit", "0"}, "--time-limit: Value 0 not in range"},
+        {{"race", "--max-stuck", "0"}, "--max-stuck: Value 0 not in range"},
+        {{"race", "--build", "rings", "--max-stuck", "5"},
+         "--all-finish and --max-stuck apply to a circuit race only"},
         {{"race", "--level", "twelve"}, "--level: twelve is not a level number 1 to 12"},
         {{"race", "--build", "desert"}, "--build: desert not in {circuit,rings}"},
         {{"--build", "rings", "race"}, "--build goes after race"},

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/audio/SpatialAudio.h"
+
 namespace engine {
 
 class AudioClip;
@@ -10,15 +12,28 @@ class AudioClip;
 using VoiceId = uint32_t;
 
 /// How a voice plays: the gain (source volume, one-shot scale and mute
-/// folded in), the speed, whether it repeats, and whether it goes on through
-/// the global pause (interface sounds of a pause menu).
+/// folded in), the speed, whether it repeats, whether it goes on through
+/// the global pause (interface sounds of a pause menu), and how it sits in
+/// the world. What a backend gets is as heard: the distance's fall-off and
+/// the Doppler shift are in the gain and the speed, and `direction` says
+/// where a placed voice (spatial blend above 0) comes from, in the
+/// listener's space (x right, y up, z ahead).
 struct VoiceSettings {
     float volume = 1;
     float pitch = 1;
     bool loop = false;
     bool ignoresPause = false;
+    SpatialSettings spatial;
+    Vector3 direction = Vector3::forward();
     bool operator==(const VoiceSettings&) const = default;
 };
+
+/// What a voice starts with when its own values are not numbers: silence at normal speed.
+inline constexpr VoiceSettings kSilentVoice = [] {
+    VoiceSettings s;
+    s.volume = 0;
+    return s;
+}();
 
 /// `s` with a NaN or infinite volume or pitch replaced by `fallback`'s: one
 /// such value would stick in a voice's position and spoil every later sample.
@@ -29,8 +44,8 @@ inline VoiceSettings FiniteSettings(VoiceSettings s, const VoiceSettings& fallba
 }
 
 /// The sound output behind the audio system: the null backend for headless
-/// runs, a mixer on the audio device for windowed ones. The system keeps
-/// time and state itself; a backend only makes the sound.
+/// runs, OpenAL on the sound device for windowed ones. The system keeps time,
+/// state and the 3-D maths itself; a backend only makes the sound.
 class AudioBackend {
   public:
     virtual ~AudioBackend() = default;

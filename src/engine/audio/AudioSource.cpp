@@ -88,7 +88,8 @@ void AudioSource::OnDestroy() {
 }
 
 void AudioSource::LateUpdate() {
-    // Game code changes volume and pitch as fields (engine sounds follow speed).
+    // Game code changes volume and pitch as fields (engine sounds follow speed); where the
+    // object is, the audio system reads itself after every LateUpdate.
     AudioSystem* audio = system();
     if (!audio) return;
     RefuseNonFinite();
@@ -129,7 +130,13 @@ void AudioSource::RefuseNonFinite() {
 }
 
 VoiceSettings AudioSource::SettingsFor(float volumeScale, bool looping) const {
-    return {mute ? 0.0f : volume * volumeScale, pitch, looping, ignoreListenerPause};
+    VoiceSettings s;
+    s.volume = mute ? 0.0f : volume * volumeScale;
+    s.pitch = pitch;
+    s.loop = looping;
+    s.ignoresPause = ignoreListenerPause;
+    s.spatial = {spatialBlend, minDistance, maxDistance, dopplerLevel};
+    return s;
 }
 
 void AudioSource::StopVoices() {
@@ -155,6 +162,10 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& c) {
         .FIELD(playOnAwake)
         .FIELD(mute)
         .FIELD(ignoreListenerPause)
+        .FIELD(spatialBlend)
+        .FIELD(minDistance)
+        .FIELD(maxDistance)
+        .FIELD(dopplerLevel)
         .METHOD(Play)
         .METHOD(Stop)
         .METHOD(Pause)

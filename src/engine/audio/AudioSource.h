@@ -17,6 +17,10 @@ class AudioSystem;
 /// on the audio system's clock: unscaled, held by the global pause unless
 /// `ignoreListenerPause`. A NaN or infinite `volume` or `pitch` is refused:
 /// the field goes back to its last finite value (with one warning).
+/// With `spatialBlend` above 0 the sound is heard from the object's place:
+/// full within `minDistance`, falling off beyond it until `maxDistance`,
+/// shifted in pitch by its motion and the listener's (`dopplerLevel`). The
+/// default, 0, is plain 2-D sound for interface sounds and music.
 class AudioSource : public Component {
   public:
     std::shared_ptr<AudioClip> clip;
@@ -26,6 +30,10 @@ class AudioSource : public Component {
     bool playOnAwake = true;
     bool mute = false;
     bool ignoreListenerPause = false;
+    float spatialBlend = 0;
+    float minDistance = 1;
+    float maxDistance = 500;
+    float dopplerLevel = 1;
 
     /// Starts the clip from the beginning (resumes it when paused).
     void Play();

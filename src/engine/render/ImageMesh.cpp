@@ -91,6 +91,41 @@ std::vector<ImageCorner> BuildImageMesh(const Rect& r, FillMethod method, int or
     return out;
 }
 
+std::vector<ImageCorner> BuildSlicedMesh(const Rect& r, Vector2 picture, const SpriteBorder& b,
+                                         float pixelsPerUnit, bool fillCenter) {
+    std::vector<ImageCorner> out;
+    if (!(r.width > 0) || !(r.height > 0)) return out;
+    if (!(picture.x > 0) || !(picture.y > 0) || b.empty()) {
+        PushQuad(out, r, {0, 0}, {1, 1});
+        return out;
+    }
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
+    // The two borders of an axis in canvas units, shrunk together when the rectangle is smaller.
+    auto fit = [&](float low, float high, float length, float(&at)[4]) {
+        low = std::max(low, 0.0f) / pixelsPerUnit;
+        high = std::max(high, 0.0f) / pixelsPerUnit;
+        if (low + high > length) {
+            const float k = length / (low + high);
+            low *= k;
+            high *= k;
+        }
+        at[0] = 0, at[1] = low, at[2] = length - high, at[3] = length;
+    };
+    float xs[4], ys[4];
+    fit(b.left, b.right, r.width, xs);
+    fit(b.bottom, b.top, r.height, ys);
+    const float us[4] = {0, b.left / picture.x, 1 - b.right / picture.x, 1};
+    const float vs[4] = {0, b.bottom / picture.y, 1 - b.top / picture.y, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            const Rect piece{r.x + xs[i], r.y + ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (piece.width <= 0 || piece.height <= 0) continue;
+            PushQuad(out, piece, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        }
+    return out;
+}
+
 Rect FitAspect(const Rect& r, Vector2 picture) {
     if (picture.x <= 0 || picture.y <= 0 || r.width <= 0 || r.height <= 0) return r;
     float scale = std::min(r.width / picture.x, r.height / picture.y);

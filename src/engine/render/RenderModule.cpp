@@ -1,5 +1,6 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,12 @@ void RegisterRenderTypes() {
 
 void AddRenderServices(Engine& engine) {
     engine.resources().RegisterLoader<Material>({".json"}, &Material::Load);
+    // What is heard is heard from where the picture is seen.
+    if (auto* audio = engine.service<AudioSystem>())
+        audio->SetListenerFinder([&engine]() -> const Transform* {
+            Camera* c = Camera::Active(engine);
+            return c ? &c->transform() : nullptr;
+        });
 }
 
 Renderer* AddWindowRenderer(Engine& engine, const WindowOptions& options, std::string& error) {

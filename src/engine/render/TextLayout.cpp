@@ -119,6 +119,12 @@ bool TextLayout::BreaksFreely(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);  // ideograph extensions
 }
 
+Rect TextLayout::BlockRect(const TextBlock& block, const TextStyle& style) {
+    const float top = BlockTop(style.alignment, style.height, block.height);
+    return {HorizontalStart(style.alignment, style.width, block.width), top - block.height,
+            block.width, block.height};
+}
+
 TextBlock TextLayout::Layout(const Font& font, std::u32string_view text, const TextStyle& style) {
     TextBlock block;
     const float size = std::max(style.fontSize, 0.0f);

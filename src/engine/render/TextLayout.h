@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ struct TextBlock {
 class TextLayout {
   public:
     static TextBlock Layout(const Font& font, std::u32string_view text, const TextStyle& style);
+    /// Where the set block lies in its box (origin lower left), aligned as
+    /// its lines are: what the text covers, however large the box.
+    static Rect BlockRect(const TextBlock& block, const TextStyle& style);
     /// Whether a line may break before or after this character without a blank.
     static bool BreaksFreely(char32_t c);
 };

@@ -8,6 +8,7 @@
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/TextDrawer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -17,27 +18,52 @@
 namespace engine {
 namespace {
 
+std::vector<ImageCorner> ImageCorners(const Rect& rect, const Image& image, const Sprite* sprite) {
+    Rect r = rect;
+    if (image.preserveAspect && sprite) r = FitAspect(r, sprite->size());
+    if (image.imageType == ImageType::Sliced && sprite)
+        return BuildSlicedMesh(r, sprite->size(), sprite->border(), image.pixelsPerUnitMultiplier,
+                               image.fillCenter);
+    return BuildImageMesh(r, image.fillMethod, image.fillOrigin, image.fillAmount(),
+                          image.fillClockwise);
+}
+
 void AddImage(OverlayBatch& batch, const UiFrame& frame, Image& image, const GlTexture& texture) {
-    Rect r = frame.rect;
-    if (image.preserveAspect && image.sprite) r = FitAspect(r, image.sprite->size());
-    std::vector<ImageCorner> corners = BuildImageMesh(r, image.fillMethod, image.fillOrigin,
-                                                      image.fillAmount(), image.fillClockwise);
+    const Sprite* sprite = image.activeSprite();
+    std::vector<ImageCorner> corners = ImageCorners(frame.rect, image, sprite);
+    // Corners carry uv within the sprite; an atlas sprite is one rectangle of its texture.
+    const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
     std::vector<OverlayBatch::Corner> out;
     out.reserve(corners.size());
     for (const ImageCorner& c : corners) {
         Vector2 s = frame.ToScreen(c.position);
-        out.push_back({{s.x, s.y, 0}, c.uv});
+        out.push_back({{s.x, s.y, 0}, {uv.x + c.uv.x * uv.width, uv.y + c.uv.y * uv.height}});
     }
-    batch.Add(out.data(), out.size(), image.color, OverlayBatch::Mode::Picture, texture);
+    batch.Add(out.data(), out.size(), image.drawColor(), OverlayBatch::Mode::Picture, texture);
+}
+
+// A pressed button's pulse scales what it holds round its pivot, where it is drawn only.
+UiFrame WithPulses(UiFrame frame, const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const Button* button = o->GetComponent<Button>();
+        if (!button || !button->isActiveAndEnabled()) continue;
+        const float k = button->pulseScale();
+        if (k == 1) continue;
+        const Vector2 pivot = RectTransform::FrameOf(*o).origin;
+        frame.origin = pivot + (frame.origin - pivot) * k;
+        frame.axisX = frame.axisX * k;
+        frame.axisY = frame.axisY * k;
+    }
+    return frame;
 }
 
 }  // namespace
 
 void UiPass::AddGraphic(OverlayBatch& batch, TextDrawer* text, Graphic& g) {
     if (g.gameObject().destroyPending() || !g.rectTransform()) return;
-    const UiFrame frame = RectTransform::FrameOf(g.gameObject());
+    const UiFrame frame = WithPulses(RectTransform::FrameOf(g.gameObject()), g.gameObject());
     if (auto* image = dynamic_cast<Image*>(&g)) {
-        AddImage(batch, frame, *image, textures_.Get(image->sprite.get(), false));
+        AddImage(batch, frame, *image, textures_.Get(image->activeSprite(), false));
         return;
     }
     auto* label = dynamic_cast<Text*>(&g);
@@ -49,7 +75,7 @@ void UiPass::AddGraphic(OverlayBatch& batch, TextDrawer* text, Graphic& g) {
     style.width = frame.rect.width;
     style.height = frame.rect.height;
     const Vector2 corner = frame.rect.min();
-    text->Draw(batch, label->text, style, label->color, label->bold, [&](Vector2 p) {
+    text->Draw(batch, label->text, style, label->drawColor(), label->bold, [&](Vector2 p) {
         Vector2 s = frame.ToScreen(corner + p);
         return Vector3{s.x, s.y, 0};
     });

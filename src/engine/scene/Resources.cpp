@@ -14,6 +14,28 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
     kinds_[type] = Kind{std::move(extensions), std::move(loader)};
 }
 
+void Resources::RegisterMemberLoader(std::type_index type, std::type_index container,
+                                     MemberLoader loader) {
+    members_.insert_or_assign(type, Members{container, std::move(loader)});
+}
+
+std::shared_ptr<Asset> Resources::LoadMember(const Members& members, const std::string& name,
+                                             std::string& error) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos || slash + 1 == name.size()) return nullptr;
+    std::string why;
+    std::shared_ptr<Asset> container = LoadAsset(members.container, name.substr(0, slash), why);
+    if (!container) {
+        // No container either: the plain "no such asset" is the clearer message, unless
+        // the container exists and is broken.
+        if (FileFor(members.container, name.substr(0, slash)).empty()) return nullptr;
+        error = why;
+        return nullptr;
+    }
+    error.clear();
+    return members.loader(*engine_, *container, name.substr(slash + 1), error);
+}
+
 std::filesystem::path Resources::FileFor(std::type_index type, const std::string& name) const {
     auto it = kinds_.find(type);
     if (it == kinds_.end() || name.empty()) return {};
@@ -40,11 +62,14 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::type_index type, const std::str
         return nullptr;
     }
     std::filesystem::path file = FileFor(type, name);
-    if (file.empty()) {
+    std::shared_ptr<Asset> asset;
+    if (!file.empty()) {
+        asset = kind->second.loader(*engine_, file, name, error);
+    } else {
         error = "no asset named '" + name + "' under " + root_.string();
-        return nullptr;
+        if (auto m = members_.find(type); m != members_.end())
+            asset = LoadMember(m->second, name, error);
     }
-    std::shared_ptr<Asset> asset = kind->second.loader(*engine_, file, name, error);
     if (!asset) return nullptr;
     asset->SetAssetName(name);
     cache_[key] = asset;

@@ -20,6 +20,9 @@ class Resources {
   public:
     using Loader = std::function<std::shared_ptr<Asset>(
         Engine&, const std::filesystem::path& file, const std::string& name, std::string& error)>;
+    /// Takes one member out of a container asset (a sprite out of an atlas).
+    using MemberLoader = std::function<std::shared_ptr<Asset>(
+        Engine&, Asset& container, const std::string& member, std::string& error)>;
 
     void Init(Engine& engine, std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
@@ -29,6 +32,14 @@ class Resources {
     template <class T>
     void RegisterLoader(std::vector<std::string> extensions, Loader loader) {
         RegisterLoader(typeid(T), std::move(extensions), std::move(loader));
+    }
+
+    /// Lets assets of one class also live inside a container of another: a
+    /// name "a/b/c" with no file of its own is member "c" of the container "a/b".
+    void RegisterMemberLoader(std::type_index type, std::type_index container, MemberLoader loader);
+    template <class T, class Container>
+    void RegisterMemberLoader(MemberLoader loader) {
+        RegisterMemberLoader(typeid(T), typeid(Container), std::move(loader));
     }
 
     /// The asset of that class and name, or null (with the reason in `error`).
@@ -53,9 +64,17 @@ class Resources {
         std::vector<std::string> extensions;
         Loader loader;
     };
+    struct Members {
+        std::type_index container;
+        MemberLoader loader;
+    };
+    std::shared_ptr<Asset> LoadMember(const Members& members, const std::string& name,
+                                      std::string& error);
+
     Engine* engine_ = nullptr;
     std::filesystem::path root_;
     std::unordered_map<std::type_index, Kind> kinds_;
+    std::unordered_map<std::type_index, Members> members_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
 };
 

@@ -12,6 +12,11 @@ const EnumTable& DescribeEnum(FillMethod) {
     return table;
 }
 
+const EnumTable& DescribeEnum(ImageType) {
+    static const EnumTable table = {{"Simple", 0}, {"Sliced", 1}};
+    return table;
+}
+
 float Image::fillAmount() const {
     // The field may have been written raw (scene data, scripts): read it clamped.
     return std::isnan(fillAmount_) ? 0.0f : Mathf::Clamp01(fillAmount_);
@@ -24,10 +29,13 @@ void Image::SetFillAmount(float amount) {
 void Image::Describe(TypeBuilder<Image>& c) {
     c.base<Graphic>()
         .FIELD(sprite)
+        .FIELD(imageType)
         .FIELD(fillMethod)
         .FIELD(fillOrigin)
         .FIELD(fillClockwise)
+        .FIELD(fillCenter)
         .FIELD(preserveAspect)
+        .FIELD(pixelsPerUnitMultiplier)
         .field("fillAmount", &Image::fillAmount_)
         .METHOD(SetFillAmount);
 }

@@ -26,12 +26,24 @@ size_t ReadHead(const std::filesystem::path& file, unsigned char* out, size_t n,
 
 }  // namespace
 
-Vector2 Sprite::size() const {
+Vector2 Sprite::fileSize() const {
     if (!size_) {
         std::string ignored;
         size_ = ReadPngSize(file_, ignored).value_or(Vector2{});
     }
     return *size_;
+}
+
+Vector2 Sprite::size() const {
+    return pixels_ ? pixels_->size() : fileSize();
+}
+
+Rect Sprite::uvRect() const {
+    const Vector2 whole = fileSize();
+    if (!pixels_ || whole.x <= 0 || whole.y <= 0) return {0, 0, 1, 1};
+    const Rect& p = *pixels_;
+    // Rows count down from the top in the file and up from the bottom in the texture.
+    return {p.x / whole.x, 1 - (p.y + p.height) / whole.y, p.width / whole.x, p.height / whole.y};
 }
 
 std::optional<Vector2> Sprite::ReadPngSize(const std::filesystem::path& file, std::string& error) {

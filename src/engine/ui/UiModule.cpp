@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 
@@ -32,6 +33,9 @@ void RegisterUiTypes() {
 
 void AddUiServices(Engine& engine) {
     engine.resources().RegisterLoader<Sprite>({".png"}, &Sprite::Load);
+    engine.resources().RegisterLoader<SpriteAtlas>({".json"}, &SpriteAtlas::Load);
+    // "pictures/ui/skin/button" is the sprite "button" of the atlas skin.json.
+    engine.resources().RegisterMemberLoader<Sprite, SpriteAtlas>(&SpriteAtlas::Member);
     engine.AddService(std::make_unique<EventSystem>(engine));
 }
 

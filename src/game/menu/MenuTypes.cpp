@@ -9,6 +9,7 @@
 #include "game/menu/MainMenuDazoDudozav.h"
 #include "game/menu/Menu.h"
 #include "game/menu/PanelSwitch.h"
+#include "game/menu/Turntable.h"
 #include "game/menu/cp.h"
 #include "game/menu/levelLoadingMenuStart.h"
 #include "game/menu/varlow.h"
@@ -27,6 +28,7 @@ void RegisterMenuTypes() {
     r.Add<AdsClickInGameScript>("AdsClickInGameScript");
     r.Add<FreeCashVideo>("FreeCashVideo");
     r.Add<PanelSwitch>("PanelSwitch");
+    r.Add<Turntable>("Turntable");
     r.Add<Menu>("Menu");
 }
 

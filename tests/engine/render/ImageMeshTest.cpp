@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/ImageMesh.h"
 
@@ -66,6 +68,113 @@ TEST(ImageMeshTest, FillsShowTheirShareFromTheirOrigin) {
     }
     EXPECT_TRUE(BuildImageMesh(r, FillMethod::Radial360, 0, 0, true).empty());
     EXPECT_TRUE(BuildImageMesh(r, FillMethod::Horizontal, 0, NAN, true).empty());
+}
+
+// The distinct values of one coordinate of a mesh's corners, paired with their uv there.
+std::vector<std::pair<float, float>> Cuts(const std::vector<ImageCorner>& mesh, bool x) {
+    std::vector<std::pair<float, float>> cuts;
+    for (const ImageCorner& c : mesh) {
+        std::pair<float, float> p =
+            x ? std::make_pair(c.position.x, c.uv.x) : std::make_pair(c.position.y, c.uv.y);
+        bool seen = false;
+        for (auto& q : cuts) seen = seen || std::fabs(q.first - p.first) < 1e-3f;
+        if (!seen) cuts.push_back(p);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+TEST(ImageMeshTest, ASlicedPictureKeepsItsCornersAndStretchesTheRest) {
+    using Cut = std::pair<float, float>;
+    using Cuts_ = std::vector<Cut>;
+    const Vector2 picture{60, 40};
+    struct Case {
+        const char* what;
+        Rect rect;
+        SpriteBorder border;  // left, bottom, right, top
+        float pixelsPerUnit;
+        bool fillCenter;
+        size_t quads;
+        Cuts_ xs, ys;  // where the slices fall, and the picture's u or v there
+    } cases[] = {
+        {"even border",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         1,
+         true,
+         9,
+         {{0, 0}, {20, 1 / 3.f}, {180, 2 / 3.f}, {200, 1}},
+         {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
+        {"uneven border, offset rectangle",
+         {5, 7, 100, 50},
+         {10, 0, 30, 20},
+         1,
+         true,
+         6,
+         {{5, 0}, {15, 1 / 6.f}, {75, 0.5f}, {105, 1}},
+         {{7, 0}, {37, 0.5f}, {57, 1}}},
+        {"picture at twice the size",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         2,
+         true,
+         9,
+         {{0, 0}, {10, 1 / 3.f}, {190, 2 / 3.f}, {200, 1}},
+         {{0, 0}, {5, 0.25f}, {95, 0.75f}, {100, 1}}},
+        // 30 units cannot hold two corners of 20: both shrink to 15, the middle column goes.
+        {"too narrow for its corners",
+         {0, 0, 30, 100},
+         {20, 10, 20, 10},
+         1,
+         true,
+         6,
+         {{0, 0}, {15, 1 / 3.f}, {30, 1}},
+         {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
+        {"frame only",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         1,
+         false,
+         8,
+         {{0, 0}, {20, 1 / 3.f}, {180, 2 / 3.f}, {200, 1}},
+         {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
+        {"no border: stretched whole",
+         {0, 0, 200, 100},
+         {},
+         1,
+         true,
+         1,
+         {{0, 0}, {200, 1}},
+         {{0, 0}, {100, 1}}},
+        {"bad pixels per unit counts as 1",
+         {0, 0, 200, 100},
+         {20, 10, 20, 10},
+         NAN,
+         true,
+         9,
+         {{0, 0}, {20, 1 / 3.f}, {180, 2 / 3.f}, {200, 1}},
+         {{0, 0}, {10, 0.25f}, {90, 0.75f}, {100, 1}}},
+    };
+    for (const Case& c : cases) {
+        auto mesh = BuildSlicedMesh(c.rect, picture, c.border, c.pixelsPerUnit, c.fillCenter);
+        EXPECT_EQ(mesh.size(), c.quads * 6) << c.what;
+        const float hole = c.fillCenter ? 0 : (200 - 40) * (100 - 20);
+        EXPECT_NEAR(Area(mesh), c.rect.width * c.rect.height - hole, 0.5f) << c.what;
+        auto xs = Cuts(mesh, true), ys = Cuts(mesh, false);
+        ASSERT_EQ(xs.size(), c.xs.size()) << c.what;
+        ASSERT_EQ(ys.size(), c.ys.size()) << c.what;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i].first, c.xs[i].first, 1e-3) << c.what << " x cut " << i;
+            EXPECT_NEAR(xs[i].second, c.xs[i].second, 1e-4) << c.what << " u at cut " << i;
+        }
+        for (size_t i = 0; i < ys.size(); ++i) {
+            EXPECT_NEAR(ys[i].first, c.ys[i].first, 1e-3) << c.what << " y cut " << i;
+            EXPECT_NEAR(ys[i].second, c.ys[i].second, 1e-4) << c.what << " v at cut " << i;
+        }
+    }
+    EXPECT_TRUE(BuildSlicedMesh({0, 0, 0, 50}, picture, {5, 5, 5, 5}, 1, true).empty());
+    EXPECT_EQ(BuildSlicedMesh({0, 0, 80, 50}, {0, 0}, {5, 5, 5, 5}, 1, true).size(), 6u)
+        << "size unknown: one stretched quad";
 }
 
 TEST(ImageMeshTest, AspectFitCentresThePictureInsideTheRectangle) {

@@ -184,6 +184,40 @@ TEST_F(ScreenshotTest, PicturesShowTheRightWayUpAndTinted) {
         << "and the green one black";
 }
 
+TEST_F(ScreenshotTest, AnAtlasSpriteShowsOnlyItsRectangleAndAPressTintsIt) {
+    // 16 x 8: the four blocks of the test above on the left, yellow on the right.
+    std::filesystem::create_directories(dir_);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool right = x >= 4, bottom = y >= 4;
+            uint8_t r = !bottom && !right ? 255 : bottom && right ? 255 : 0;
+            uint8_t g = !bottom && right ? 255 : bottom && right ? 255 : 0;
+            uint8_t b = bottom ? 255 : 0;
+            if (x >= 8) r = 255, g = 255, b = 0;
+            pixels.insert(pixels.end(), {r, g, b, 255});
+        }
+    ASSERT_TRUE(stbi_write_png((dir_ / "sheet.png").c_str(), 16, 8, 4, pixels.data(), 64));
+    ASSERT_TRUE(Load(kScenes / "harbour.json"));
+    engine->scene().Find("HudCanvas/Position/Label")->SetActive(false);
+    auto* panel = engine->scene().Find("HudCanvas/Position")->GetComponent<Image>();
+    panel->sprite = std::make_shared<Sprite>(dir_ / "sheet.png", Rect{0, 0, 8, 8}, SpriteBorder{});
+    panel->color = {1, 1, 1, 1};
+    Picture shot = Shoot("sheet.png");
+    const int area = 110 * 20;
+    EXPECT_GT(shot.CountNear({1, 0, 0, 1}, 30, 22, 140, 42, 0.1f), area * 9 / 10) << "red top left";
+    EXPECT_GT(shot.CountNear({0, 1, 0, 1}, 228, 22, 338, 42, 0.1f), area * 9 / 10)
+        << "green top right";
+    EXPECT_GT(shot.CountNear({0, 0, 1, 1}, 30, 68, 140, 88, 0.1f), area * 9 / 10)
+        << "blue bottom left";
+    EXPECT_EQ(shot.CountNear({1, 1, 0, 1}, 24, 20, 344, 90, 0.1f), 0) << "none of the rest";
+    panel->SetStateTint({1, 0, 0, 1});
+    Picture pressed = Shoot("sheet-pressed.png");
+    EXPECT_EQ(pressed.CountNear({0, 1, 0, 1}, 228, 22, 338, 42, 0.1f), 0)
+        << "the state's tint multiplies in";
+    EXPECT_EQ(panel->color, Color::white());
+}
+
 TEST_F(ScreenshotTest, ASurfacesTextureMovesWithItsOffset) {
     std::filesystem::create_directories(dir_);
     // Left half red, right half green; rows alike.

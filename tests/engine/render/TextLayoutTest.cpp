@@ -131,6 +131,12 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInItsBox) {
         EXPECT_NEAR(top, want + (c.vertical == 0 ? b.height / 2 : 0), 0.01f)
             << static_cast<int>(c.anchor);
         EXPECT_NEAR(bottom, top - b.height, 1e-4);
+        // The block's rectangle is what the text covers in its box.
+        const Rect r = TextLayout::BlockRect(b, s);
+        EXPECT_NEAR(r.x, b.glyphs.front().x, 0.5f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(r.width, lineWidth, 0.5f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(r.y, bottom, 0.01f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(r.height, b.height, 1e-4) << static_cast<int>(c.anchor);
     }
 }
 

@@ -56,7 +56,7 @@ class WindowedGameTest : public ::testing::Test {
 TEST_F(WindowedGameTest, TheGameOpensOnTheMenuAndTakesAScreenshotAfterItsSeconds) {
     if (const std::string& why = PrepareDisplay(); !why.empty()) GTEST_SKIP() << why;
     EnvironmentScope env;
-    env.Set("SDL_AUDIODRIVER", "dummy");
+    env.Set("ALSOFT_DRIVERS", "null");  // silent, even on a machine with a sound card
     app::WindowedRun run;
     run.screenshotAfter = 0.5f;
     run.screenshotFile = dir / "menu.png";

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTestKit.h"
 
 using namespace engine;
@@ -31,6 +32,10 @@ class SpriteTest : public ::testing::Test {
         Write("pics/flag.png", PngHeader(64, 32));
         Write("pics/fake.png", "GIF89a, not a PNG at all");
         Write("pics/stub.png", std::string("\x89PNG\r\n\x1a\n", 8));
+        Write("pics/skin.png", PngHeader(100, 50));
+        Write("pics/skin.json", R"({"picture": "skin.png", "sprites": {
+            "button": {"rect": [10, 20, 40, 30], "border": [8, 6, 12, 4]},
+            "dot": {"rect": [0, 0, 10, 10]}}})");
         RegisterUiTypes();
         EngineOptions o = HeadlessOptions();
         o.assetsDir = root;
@@ -81,6 +86,79 @@ TEST_F(SpriteTest, AnImageInASceneFileGetsItsPictureByAssetName) {
     auto* image = flag->GetComponent<Image>();
     ASSERT_NE(image->sprite, nullptr);
     EXPECT_EQ(image->sprite->assetName(), "pics/flag");
+}
+
+TEST_F(SpriteTest, AnAtlasSharesOutRectanglesOfOnePictureByName) {
+    auto button = engine->resources().Get<Sprite>("pics/skin/button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->assetName(), "pics/skin/button");
+    EXPECT_EQ(button->file(), root / "pics/skin.png");
+    EXPECT_EQ(button->size(), Vector2(40, 30));
+    EXPECT_EQ(button->border(), (SpriteBorder{8, 6, 12, 4}));
+    // 20 px down from the top of a 50 px picture, 30 high: the bottom 0 to 0.6 in the texture.
+    EXPECT_EQ(button->uvRect(), (Rect{0.1f, 0, 0.4f, 0.6f}));
+    auto dot = engine->resources().Get<Sprite>("pics/skin/dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->uvRect(), (Rect{0, 0.8f, 0.1f, 0.2f}));
+    EXPECT_TRUE(dot->border().empty());
+    EXPECT_EQ(engine->resources().Get<Sprite>("pics/skin/button"), button) << "loaded once";
+    // A whole file is all of its texture.
+    EXPECT_EQ(engine->resources().Get<Sprite>("pics/flag")->uvRect(), (Rect{0, 0, 1, 1}));
+
+    std::string error;
+    EXPECT_EQ(engine->resources().LoadAsset(typeid(Sprite), "pics/skin/wave", error), nullptr);
+    EXPECT_NE(error.find("atlas 'pics/skin' has no sprite 'wave'"), std::string::npos) << error;
+    EXPECT_EQ(engine->resources().LoadAsset(typeid(Sprite), "pics/none/wave", error), nullptr);
+    EXPECT_NE(error.find("no asset named 'pics/none/wave'"), std::string::npos) << error;
+}
+
+TEST_F(SpriteTest, ABadAtlasIsAClearErrorNamingItsLine) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"rectangle outside",
+         "{\"picture\": \"skin.png\", \"sprites\": {\n\"a\": {\"rect\": [90, 0, 20, 10]}}}",
+         ":2: sprite 'a': the rectangle does not lie inside the 100x50 picture"},
+        {"border wider than the rectangle",
+         "{\"picture\": \"skin.png\", \"sprites\": {\"a\": {\"rect\": [0, 0, 20, 10], "
+         "\"border\": [12, 0, 12, 0]}}}",
+         "sprite 'a': the border does not fit inside the rectangle"},
+        {"rect of three numbers",
+         "{\"picture\": \"skin.png\", \"sprites\": {\"a\": {\"rect\": [0, 0, 20]}}}",
+         "\"rect\" must be [x, y, width, height]"},
+        {"picture missing", "{\"picture\": \"gone.png\", \"sprites\": {}}",
+         "gone.png: cannot be opened"},
+        {"picture not a PNG", "{\"picture\": \"fake.png\", \"sprites\": {}}", "not a PNG file"},
+        {"no sprites", "{\"picture\": \"skin.png\"}", "an atlas is an object with"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(SpriteAtlas::Parse(c.text, root / "pics/bad.json", error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("bad.json:"), std::string::npos) << c.what << ": " << error;
+    }
+    // Through Resources the broken atlas's own reason reaches the caller of its sprite.
+    Write("pics/broken.json", "{\"picture\": \"gone.png\", \"sprites\": {}}");
+    std::string error;
+    EXPECT_EQ(engine->resources().LoadAsset(typeid(Sprite), "pics/broken/a", error), nullptr);
+    EXPECT_NE(error.find("gone.png: cannot be opened"), std::string::npos) << error;
+}
+
+TEST_F(SpriteTest, ASlicedImageInASceneFileTakesAnAtlasSprite) {
+    Write("menu.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Play", "rect": {}, "components": [{"type": "Image",
+          "sprite": "pics/skin/button", "imageType": "Sliced", "fillCenter": false,
+          "pixelsPerUnitMultiplier": 2}]}]}]})");
+    engine->LoadSceneFile((root / "menu.json").string());
+    engine->ApplyPendingSceneLoad();
+    auto* image = engine->scene().Find("Canvas/Play")->GetComponent<Image>();
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->border(), (SpriteBorder{8, 6, 12, 4}));
+    EXPECT_EQ(image->imageType, ImageType::Sliced);
+    EXPECT_FALSE(image->fillCenter);
+    EXPECT_EQ(image->pixelsPerUnitMultiplier, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ExtrasFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Template.h"
 #include "game/race/EngineSound.h"
 #include "game/race/RaceManager.h"
 #include "game/race/SoundManager.h"
@@ -193,6 +194,29 @@ TEST_F(ExtrasTest, OnlyThePlayersCraftHums) {
     opponent->SetTag("Player");  // a hum below the player's root counts as the player's
     Frames(1);
     EXPECT_TRUE(hum->source->isPlaying());
+}
+
+// In the race every craft hums from its own place, so an opponent is heard coming up and
+// going by, and quieter far off.
+TEST_F(ExtrasTest, EveryRaceCraftHumsFromItsOwnPlace) {
+    for (const char* craft : {"resources/PlayerVehicles/Speeder", "resources/PlayerVehicles/Rocket",
+                              "resources/PlayerVehicles/Racer", "resources/Opponents/Marlin",
+                              "resources/Opponents/Barracuda"}) {
+        SCOPED_TRACE(craft);
+        auto t = engine->resources().Get<Template>(craft);
+        ASSERT_NE(t, nullptr);
+        GameObject* o = engine->Instantiate(*t, {0, 5, 0}, Quaternion::identity());
+        auto* hum = o->GetComponent<game::EngineSound>();
+        ASSERT_NE(hum, nullptr);
+        Frames(2);
+        ASSERT_NE(hum->source, nullptr);
+        EXPECT_TRUE(hum->source->isPlaying());
+        EXPECT_NE(&hum->source->gameObject(), o) << "its own source, apart from the air sounds";
+        EXPECT_FLOAT_EQ(hum->source->spatialBlend, 1);
+        EXPECT_GE(hum->source->minDistance, 8) << "full volume out to the chase camera";
+        engine->Destroy(o);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/render/PcmSound.h"
+#include "engine/audio/PcmSound.h"
 
 #include <cstring>
 
