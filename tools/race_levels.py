@@ -33,7 +33,7 @@ from race_courses import COURSES
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
-from race_stunts import stunt_files
+from race_stunts import buoy_rings, stunt_files
 from race_ads import ads_caller
 import race_traffic
 import race_scenery
@@ -739,7 +739,8 @@ def buoy_template(colour, lit):
     # and every object counts in the frame.
     return {"name": "Buoy" + colour + ("Lit" if lit else ""),
             "components": [mesh("Cylinder", [0.9, 1.8, 0.9], colour)], "children": [
-        part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "Glow" if lit else "White")]}
+        part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "Glow" if lit else "White")]
+        + buoy_rings()}
 
 
 def make():

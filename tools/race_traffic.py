@@ -11,6 +11,7 @@ import json
 import math
 
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from race_water import rooster_tail, wake
 
 LANE = 15.0                     # the racing lane's half width, as the levels lay it out
 NEAR, FAR = LANE + 6, LANE + 12  # the two legs of a loop beside the lane
@@ -24,7 +25,6 @@ RIDE = 0.4
 
 PAINTS = ["Red", "Blue", "Green", "Orange", "Yellow", "Purple", "Teal", "White"]
 
-# The splash uses the craft's "Spray" and "Foam", which race_stunts.py provides.
 MATERIALS = {
     "LampRed": ("Brake lights: unlit red.", {"color": [1.0, 0.16, 0.1, 1], "unlit": True}),
 }
@@ -99,6 +99,9 @@ def boat_template(kind):
               [{"type": "BoxCollider", "size": vec(b["beam"], 1.9, b["length"] * 0.95)}],
               tag=TRAFFIC_TAG),
         thing("Body", [0, 0, 0], children=[_mesh_part(s) for s in LOOKS[kind]()]),
+        # A boat under way leaves a faint wake, wider and longer the bigger it is.
+        thing("Wake", [0, 0, 0], children=wake(-half + 0.3, b["beam"] * 1.8, b["length"] * 1.8,
+                                               "WakeSoft", w + 0.1)),
         thing("Headlight", [0, w + 1.6, half - 0.4],
               [mesh("Sphere", [0.45, 0.45, 0.2], "Glow")], active=False),
         thing("BreakLight", [0, w + 1.5, -half + 0.2], children=[
@@ -136,8 +139,8 @@ def jet_ski_template():
                 part("Hull", [0, 0.15, 0], "Hull", [1.1, 0.55, 3.0], "Yellow"),
                 part("Seat", [0, 0.6, -0.4], "Box", [0.5, 0.2, 1.2], "DarkGrey"),
                 part("Rider", [0, 1.15, -0.3], "Capsule", [0.45, 1.0, 0.4], "Red"),
-                part("Helmet", [0, 1.75, -0.25], "Sphere", [0.38, 0.38, 0.38], "White"),
-                part("Spray", [0, 0.1, -2.0], "Sphere", [1.4, 0.35, 1.8], "Foam")])]}
+                part("Helmet", [0, 1.75, -0.25], "Sphere", [0.38, 0.38, 0.38], "White")]),
+                thing("Spray", [0, 0, 0], children=rooster_tail(-1.4, 0.5) + wake(-1.4, 3, 8))]}
 
 
 def pontoon(name, position, heading):
@@ -165,16 +168,6 @@ def opponent_dressing(name, paint, hull_parts):
     if have("AiShipWaterSplashController"):
         comps.append(comp("AiShipWaterSplashController", WaterSplashEffect="./WaterSplash"))
     return comps
-
-
-def opponent_splash():
-    """Spray off both sides of the stern and a wake behind it; off until the race is on."""
-    if not have("AiShipWaterSplashController"):
-        return []
-    return [thing("WaterSplash", [0, 0, 0], active=False, children=[
-        part("SprayL", [-0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Spray", [0, -12, 0]),
-        part("SprayR", [0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Spray", [0, 12, 0]),
-        part("Wake", [0, 0.06, -4.2], "Sphere", [1.8, 0.12, 4.0], "Foam")])]
 
 
 # ---- where the traffic goes on a course ------------------------------------------------------
