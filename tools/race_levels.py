@@ -45,22 +45,6 @@ TIGHTEST = 38.0         # no bend of a course is tighter: the computer drivers' 
 LEG_GAP = 90.0          # centre lines of two legs of a course lie at least this far apart
 
 
-def _centripetal(p0, p1, p2, p3, t):
-    """A point of the centripetal Catmull-Rom segment p1-p2 (no loops or cusps)."""
-    def knot(ti, a, b):
-        return ti + max(math.dist(a, b), 1e-6) ** 0.5
-    t0 = 0.0
-    t1 = knot(t0, p0, p1)
-    t2 = knot(t1, p1, p2)
-    t3 = knot(t2, p2, p3)
-    tt = t1 + (t2 - t1) * t
-
-    def lerp(a, b, ta, tb):
-        return tuple((tb - tt) / (tb - ta) * x + (tt - ta) / (tb - ta) * y for x, y in zip(a, b))
-    a1, a2, a3 = lerp(p0, p1, t0, t1), lerp(p1, p2, t1, t2), lerp(p2, p3, t2, t3)
-    return lerp(lerp(a1, a2, t0, t2), lerp(a2, a3, t1, t3), t1, t2)
-
-
 class Course:
     """The centre line as a dense closed polyline from the finish line, measured along its length."""
 
@@ -72,7 +56,7 @@ class Course:
         dense = []
         for i in range(n):
             p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-            dense += [_centripetal(p0, p1, p2, p3, k / 64) for k in range(64)]
+            dense += [centripetal(p0, p1, p2, p3, k / 64) for k in range(64)]
         # The loop starts at the first control point: the finish line.
         dense[0] = pts[0]
         self.pts = dense

@@ -54,6 +54,24 @@ def yaw_of(dx, dz):
 
 
 # ---- the course --------------------------------------------------------------------------------
+
+
+def centripetal(p0, p1, p2, p3, t):
+    """A point of the centripetal Catmull-Rom segment p1-p2 (no loops or cusps)."""
+    def knot(ti, a, b):
+        return ti + max(math.dist(a, b), 1e-6) ** 0.5
+    t0 = 0.0
+    t1 = knot(t0, p0, p1)
+    t2 = knot(t1, p1, p2)
+    t3 = knot(t2, p2, p3)
+    tt = t1 + (t2 - t1) * t
+
+    def lerp(a, b, ta, tb):
+        return tuple((tb - tt) / (tb - ta) * x + (tt - ta) / (tb - ta) * y for x, y in zip(a, b))
+    a1, a2, a3 = lerp(p0, p1, t0, t1), lerp(p1, p2, t1, t2), lerp(p2, p3, t2, t3)
+    return lerp(lerp(a1, a2, t0, t2), lerp(a2, a3, t1, t3), t1, t2)
+
+
 # ---- small deterministic noise (the scenery's irregularity, same on every machine) --------------
 
 

@@ -3,23 +3,7 @@ places along it where rings, route points, position gates and the opponents' lin
 Not a generator itself; ring_levels.py writes the levels."""
 import math
 
-from race_parts import yaw_of
-
-
-def _centripetal(p0, p1, p2, p3, t):
-    """A point of the centripetal Catmull-Rom segment p1-p2 (no loops or cusps)."""
-    def knot(ti, a, b):
-        return ti + max(math.dist(a, b), 1e-6) ** 0.5
-    t0 = 0.0
-    t1 = knot(t0, p0, p1)
-    t2 = knot(t1, p1, p2)
-    t3 = knot(t2, p2, p3)
-    tt = t1 + (t2 - t1) * t
-
-    def lerp(a, b, ta, tb):
-        return tuple((tb - tt) / (tb - ta) * x + (tt - ta) / (tb - ta) * y for x, y in zip(a, b))
-    a1, a2, a3 = lerp(p0, p1, t0, t1), lerp(p1, p2, t1, t2), lerp(p2, p3, t2, t3)
-    return lerp(lerp(a1, a2, t0, t2), lerp(a2, a3, t1, t3), t1, t2)
+from race_parts import centripetal, yaw_of
 
 
 class Path:
@@ -33,7 +17,7 @@ class Path:
         ext = [first] + pts + [last]
         dense = []
         for i in range(1, len(ext) - 2):
-            dense += [_centripetal(ext[i - 1], ext[i], ext[i + 1], ext[i + 2], k / 48)
+            dense += [centripetal(ext[i - 1], ext[i], ext[i + 1], ext[i + 2], k / 48)
                       for k in range(48)]
         dense.append(pts[-1])
         self.pts = dense
