@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iomanip>
 
+#include "app/ResultHash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
@@ -19,20 +20,6 @@ namespace app {
 namespace {
 
 namespace Keys = game::StoreKeys;
-
-class Fnv {
-  public:
-    void Add(const void* data, size_t size) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-    }
-    void Add(float v) { Add(&v, sizeof v); }
-    void Add(int32_t v) { Add(&v, sizeof v); }
-    uint64_t value() const { return hash_; }
-
-  private:
-    uint64_t hash_ = 14695981039346656037ull;
-};
 
 std::vector<game::Statistics*> RacersInOrder(engine::Engine& engine) {
     std::vector<game::Statistics*> racers = engine.scene().FindObjectsOfType<game::Statistics>();
@@ -181,7 +168,7 @@ void RaceSession::ReportLap(engine::Engine& engine, std::ostream& progress) {
 
 void RaceSession::Collect(engine::Engine& engine) {
     results_.clear();
-    Fnv hash;
+    ResultHash hash;
     int position = 0;
     for (game::Statistics* s : RacersInOrder(engine)) {
         RaceResult r;

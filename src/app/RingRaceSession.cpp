@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "app/GameSetup.h"
+#include "app/ResultHash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
@@ -24,20 +25,6 @@ constexpr size_t kFirstRingLevel = 2;
 
 // The player's computer driver: the opponents' handling, on the level's route.
 constexpr float kReach = 9, kCornerGas = 0.45f, kSlowAngle = 24, kFullLock = 30;
-
-class Fnv {
-  public:
-    void Add(const void* data, size_t size) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-    }
-    void Add(float v) { Add(&v, sizeof v); }
-    void Add(int32_t v) { Add(&v, sizeof v); }
-    uint64_t value() const { return hash_; }
-
-  private:
-    uint64_t hash_ = 14695981039346656037ull;
-};
 
 game::GameManager* Manager(engine::Engine& engine) {
     return engine.scene().FindObjectOfType<game::GameManager>();
@@ -188,7 +175,7 @@ void RingRaceSession::Collect(engine::Engine& engine) {
         if (craft && AtFinish(*craft, finish->gameObject())) result_.place = finish->count;
         if (finish->finishtitle) result_.finishTitle = finish->finishtitle->text;
     }
-    Fnv hash;
+    ResultHash hash;
     for (kit::VehicleController* v : engine.scene().FindObjectsOfType<kit::VehicleController>()) {
         const engine::Vector3 p = v->transform().position();
         hash.Add(p.x);
