@@ -1,5 +1,5 @@
-// The race as `wakerace race` plays it: five racers, three laps of Level01,
-// headless. The whole race as simulated seconds per wall second on one core,
+// The race as `wakerace race` plays it: five racers, three laps of the busiest
+// level (BusiestLevel.h), headless. The whole race as simulated seconds per wall second on one core,
 // one mid-race frame's game logic (Update, delayed calls, routines,
 // LateUpdate) without the physics step, and a sensor ray in the race scene.
 // Targets: a race at 700 simulated seconds per second or more; a frame's
@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BusiestLevel.h"
 #include "app/GameSetup.h"
 #include "app/RaceRunner.h"
 #include "app/RaceSession.h"
@@ -29,6 +30,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+app::RaceOptions BusiestRace() {
+    app::RaceOptions o;
+    o.level = std::to_string(benchlevels::kBusiestLevel);
+    return o;
+}
 
 // Stamps the frame's phases: the engine calls services after the fixed steps
 // and after LateUpdate, so the stretch between is the frame's game logic.
@@ -80,7 +87,7 @@ struct Race {
 
 // A race some way past GO, every racer under way.
 std::unique_ptr<Race> MidRace(PhaseClock** clock = nullptr, bool heard = false) {
-    auto race = std::make_unique<Race>(app::RaceOptions{}, heard);
+    auto race = std::make_unique<Race>(BusiestRace(), heard);
     if (!race->engine) return nullptr;
     if (clock) *clock = &race->engine->AddService(std::make_unique<PhaseClock>());
     while (race->engine->time().time() < 60)
@@ -91,9 +98,9 @@ std::unique_ptr<Race> MidRace(PhaseClock** clock = nullptr, bool heard = false) 
 void BM_HeadlessRace(benchmark::State& state) {
     double sim = 0, wall = 0;
     for (auto _ : state) {
-        Race race{app::RaceOptions{}};
+        Race race{BusiestRace()};
         if (!race.engine) {
-            state.SkipWithError("Level01 did not load as a race");
+            state.SkipWithError("the busiest level did not load as a race");
             return;
         }
         const auto start = Clock::now();
@@ -119,7 +126,7 @@ void BM_RaceFrameLogic(benchmark::State& state) {
     PhaseClock* clock = nullptr;
     auto race = MidRace(&clock);
     if (!race) {
-        state.SkipWithError("Level01 did not run as a race");
+        state.SkipWithError("the busiest level did not run as a race");
         return;
     }
     double frameUs = 0, fixedUs = 0;
@@ -146,7 +153,7 @@ BENCHMARK(BM_RaceFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(3000)->U
 void BM_RaceFrameWithSound(benchmark::State& state) {
     auto race = MidRace(nullptr, true);
     if (!race) {
-        state.SkipWithError("Level01 did not run as a race with an OpenAL loopback device");
+        state.SkipWithError("the busiest level did not run as a race with an OpenAL loopback device");
         return;
     }
     std::vector<float> mixed(2 * 735);
@@ -173,7 +180,7 @@ BENCHMARK(BM_RaceFrameWithSound)->Unit(benchmark::kMicrosecond)->Iterations(3000
 void BM_RaycastInRaceScene(benchmark::State& state) {
     auto race = MidRace();
     if (!race) {
-        state.SkipWithError("Level01 did not run as a race");
+        state.SkipWithError("the busiest level did not run as a race");
         return;
     }
     auto* world = race->engine->service<engine::PhysicsWorld>();

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BusiestLevel.h"
 #include "app/GameSetup.h"
 #include "app/RaceOptions.h"
 #include "app/RaceSession.h"
@@ -217,10 +218,13 @@ void BM_RaceFrame1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
-// The real course: Level01's five-racer race mid-race, with the level's own
-// chase camera, water, scenery and race HUD, one frame step and one drawn
-// frame per iteration. Median and 99th percentile frame times are counters.
-void BM_Level01RaceFrame1280x720(benchmark::State& state) {
+// The real courses: a level's five-racer race mid-race, with the level's own
+// chase camera, water, shore, traffic and race HUD, one frame step and one
+// drawn frame per iteration, for each of the twelve levels (the busiest,
+// BusiestLevel.h, is the one with a target: 60 fps). Median and 99th
+// percentile frame times are counters, and the meshes the scene holds.
+void BM_LevelRaceFrame1280x720(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     std::string error;
     auto data = app::TempDirectory::Create("wakerace-render-bench", error);
     if (!data) {
@@ -239,10 +243,12 @@ void BM_Level01RaceFrame1280x720(benchmark::State& state) {
         state.SkipWithError("no OpenGL context (set SDL_VIDEODRIVER=offscreen without a display)");
         return;
     }
-    app::RaceSession session{app::RaceOptions{}};
+    app::RaceOptions race;
+    race.level = std::to_string(level);
+    app::RaceSession session{race};
     std::ostringstream log;
     if (!session.Prepare(*engine, log)) {
-        state.SkipWithError("Level01 did not load as a race");
+        state.SkipWithError("the level did not load as a race");
         return;
     }
     constexpr float kFrame = 1.0f / 60.0f;
@@ -265,9 +271,10 @@ void BM_Level01RaceFrame1280x720(benchmark::State& state) {
         state.SetIterationTime(took.count());
         ms.push_back(took.count() * 1000);
     }
-    state.SetLabel(renderer->description());
+    state.SetLabel(engine->scene().name() + (level == benchlevels::kBusiestLevel ? " (busiest) " : " ") +
+                   renderer->description());
     if (const char* shot = std::getenv("WR_BENCH_SCREENSHOT")) {
-        if (!renderer->Screenshot(std::string(shot) + ".level01.png", error))
+        if (!renderer->Screenshot(std::string(shot) + "." + engine->scene().name() + ".png", error))
             std::cerr << error << "\n";
     }
     std::sort(ms.begin(), ms.end());
@@ -277,8 +284,11 @@ void BM_Level01RaceFrame1280x720(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = renderer->drawCalls();
+    state.counters["meshes"] =
+        static_cast<double>(engine->scene().FindObjectsOfType<MeshRenderer>(true).size());
 }
-BENCHMARK(BM_Level01RaceFrame1280x720)->Unit(benchmark::kMillisecond)->Iterations(600)->UseManualTime();
+BENCHMARK(BM_LevelRaceFrame1280x720)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)
+    ->Iterations(300)->UseManualTime();
 
 // The main menu's first frame in Chinese, from a fresh renderer: the scene
 // load (which counts separately, as load_ms, and makes the scene's glyphs)

@@ -19,6 +19,7 @@ import math
 import os
 
 import generated
+from race_hulls import craft_body, paint_parts
 import ui_style as ui
 from race_craft import CRAFT as KIT
 
@@ -508,15 +509,9 @@ def garage_panel():
 
 
 def craft_model(i):
-    # A hull, a deck and a cockpit; the hull and the deck take the paint.
-    shapes = [("Hull", [0, 0.35, 0], [1.6, 0.7, 3.8], "Hull", PAINTS[i][0]),
-              ("Deck", [0, 0.8, -0.3], [1.3, 0.25, 2.2], "Box", PAINTS[i][0]),
-              ("Cockpit", [0, 1.05, 0.3], [1.0, 0.45, 0.9], "Sphere", "Glass"),
-              ("Engine", [0, 0.75, -1.75], [0.5, 0.6, 0.5], "Cylinder", "Chrome")]
-    parts = [{"name": name, "position": pos,
-              "components": [{"type": "MeshRenderer", "mesh": shape, "size": size,
-                              "material": "materials/" + material}]}
-             for name, pos, size, shape, material in shapes]
+    # The craft as it races, in its first paint, its rider aboard; the parts a paint
+    # goes on are the ones the garage's paint lists name.
+    parts = craft_body(CRAFT[i][0], PAINTS[i][0])["children"]
     return {"name": "Boat_%d" % (i + 1), "active": i == 0, "position": [0, DECK_TOP, 0],
             "rotation": [0, 150, 0], "children": parts}
 
@@ -797,7 +792,7 @@ def menu_controller():
         fields["BoatCustomizeBtns_%d" % n] = garage + "BoatCustomizeBtns_%d" % n
         fields["ResourceName%d" % n] = resource.split("/")[-1]
         lists = ("SpeederBoat1Materials", "RocketBoat2Materials", "RacerBoat3Materials")
-        fields[lists[i]] = ["Garage/Boat_%d/%s" % (n, p) for p in ("Hull", "Deck")]
+        fields[lists[i]] = ["Garage/Boat_%d/%s" % (n, p) for p in paint_parts(family)]
         for m in range(4):
             fields["%sMatObj%d" % (family, m + 1)] = "materials/" + PAINTS[i][m]
     return fields

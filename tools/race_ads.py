@@ -36,9 +36,14 @@ def with_hud_ads(screens):
 BILLBOARD_SPOTS = [(0.05, 1, 30.0), (0.52, -1, 30.0)]
 
 
-def billboard_spot(course, holder, k, share, side, offset):
+def billboard_spot(course, holder, k, share, side, offset, shore=None):
     s = course.length * share
-    x, z = course.side(s, side * offset)
+    # Along the course to the first place the level's shore leaves free (race_shore.Shore).
+    for _ in range(40):
+        x, z = course.side(s, side * offset)
+        if shore is None or shore.free(x, z, 5):
+            break
+        s += course.length * 0.01
     # The poster faces the racers coming along the course, turned a little toward the lane.
     yaw = course.heading(s) + side * 25
     templates = billboard_templates()
@@ -50,17 +55,18 @@ def billboard_spot(course, holder, k, share, side, offset):
     return thing(name, [x, 0, z], rotation=[0, yaw, 0]), script
 
 
-def billboards(course, holder, spots=BILLBOARD_SPOTS):
+def billboards(course, holder, spots=BILLBOARD_SPOTS, shore=None):
     """The spots beside a course (any with length, side and heading) and the scripts that
-    turn their billboards, for an object named `holder` at the origin."""
-    made = [billboard_spot(course, holder, k, *spot) for k, spot in enumerate(spots)]
+    turn their billboards, for an object named `holder` at the origin; clear of the level's
+    shore when one is given."""
+    made = [billboard_spot(course, holder, k, *spot, shore=shore) for k, spot in enumerate(spots)]
     scripts = [script for _, script in made] if have("InGameAdsScript") else []
     return [spot for spot, _ in made], scripts
 
 
-def ads_caller(course):
+def ads_caller(course, shore=None):
     """The one object that carries the race's placements; leaving the race removes it."""
-    spots, scripts = billboards(course, "AdsCaller")
+    spots, scripts = billboards(course, "AdsCaller", shore=shore)
     comps = []
     if have("BannerGamePlayEnable"):
         comps.append(comp("BannerGamePlayEnable", ID=GAMEPLAY_AD_UNIT, EnableCheck=True,

@@ -1,9 +1,12 @@
 """The racers' templates of the circuit race: the player's craft and the computer racers,
 the markers and name plates over them. Not a generator itself; race_levels.py writes them."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
-from race_stunts import with_stunts
-from race_traffic import opponent_dressing, opponent_splash
+from race_hulls import (EXHAUSTS, HULL_MATERIALS, JOINTS, RIDER_PARTS, SEAT_HEIGHT, SEATS, bars,
+                        costume, craft_body, paint_parts)
+from race_stunts import landing_splash, opponent_splash, with_stunts
+from race_traffic import opponent_dressing
 
+# The garage's three craft with the handling the kit tuned for them (a race
 # needs no change), and the first garage paint of each.
 CRAFT = {
     "Speeder": {"about": "light and quick to turn, the lowest top speed", "paint": "Red",
@@ -30,56 +33,20 @@ NEW_MATERIALS = {
     "Beacon": ("Markers over racers: unlit green.", {"color": [0.30, 1.00, 0.40, 1], "unlit": True}),
     "Suit": ("The riders' wetsuits: deep navy, matt.", {"color": [0.07, 0.10, 0.22, 1],
                                                         "specular": 0.1}),
+    "NamePlate": ("The plate behind a racer's name: dark, see-through, unlit.",
+                  {"color": [0.02, 0.05, 0.1, 0.55], "unlit": True}),
+    "FlameCore": ("Nitro flame, its white-hot core: unlit.",
+                  {"color": [1.0, 1.0, 0.9, 0.97], "unlit": True}),
+    "Flame": ("Nitro flame: white-hot at the nozzle through yellow and orange to nothing.",
+              {"color": [1, 1, 1, 0.95], "unlit": True, "texture": "pictures/fx/flame"}),
+    "FlameGlow": ("Nitro flame, its outer glow: the flame's colours, faint.",
+                  {"color": [1, 0.8, 0.5, 0.4], "unlit": True, "texture": "pictures/fx/flame"}),
 }
-
-
-def craft_body(family, paint, rider=True):
-    """What a craft looks like: hull, deck, screen, rider and engine, in its paint. Without
-    `rider` the seat is left for an animated one."""
-    if family == "Speeder":
-        shapes = [("Hull", [0, 0.35, 0.1], "Hull", [1.7, 0.75, 3.9], paint),
-                  ("Deck", [0, 0.78, -0.4], "Box", [1.3, 0.18, 2.2], "White"),
-                  ("Stripe", [0, 0.77, 1.05], "Box", [0.5, 0.16, 1.2], "White"),
-                  ("Screen", [0, 1.0, 0.55], "Box", [1.1, 0.45, 0.06], "Glass", [-35, 0, 0]),
-                  ("Rider", [0, 1.35, -0.35], "Capsule", [0.5, 1.1, 0.45], "DarkGrey"),
-                  ("Helmet", [0, 1.95, -0.3], "Sphere", [0.42, 0.42, 0.42], paint),
-                  ("Engine", [0, 0.75, -1.75], "Cylinder", [0.55, 0.7, 0.55], "Chrome")]
-    elif family == "Rocket":
-        shapes = [("Hull", [0, 0.35, 0.2], "Hull", [1.6, 0.7, 4.5], paint),
-                  ("Deck", [0, 0.75, -0.6], "Box", [1.2, 0.16, 2.3], "DarkGrey"),
-                  ("Fin", [0, 1.25, -1.7], "Box", [0.12, 0.9, 0.8], paint),
-                  ("Screen", [0, 0.98, 0.5], "Box", [1.0, 0.4, 0.06], "Glass", [-40, 0, 0]),
-                  ("Rider", [0, 1.3, -0.5], "Capsule", [0.5, 1.1, 0.45], "White"),
-                  ("Helmet", [0, 1.9, -0.45], "Sphere", [0.42, 0.42, 0.42], "White"),
-                  ("Engine", [0, 0.7, -2.05], "Cylinder", [0.6, 0.6, 0.6], "DarkGrey")]
-    else:
-        shapes = [("PontoonL", [-0.6, 0.3, 0], "Hull", [0.65, 0.6, 4.0], paint),
-                  ("PontoonR", [0.6, 0.3, 0], "Hull", [0.65, 0.6, 4.0], paint),
-                  ("Deck", [0, 0.72, -0.2], "Box", [1.7, 0.2, 2.8], "White"),
-                  ("Screen", [0, 0.98, 0.75], "Box", [1.3, 0.42, 0.06], "Glass", [-35, 0, 0]),
-                  ("Rider", [0, 1.3, -0.3], "Capsule", [0.5, 1.1, 0.45], "DarkGrey"),
-                  ("Helmet", [0, 1.9, -0.25], "Sphere", [0.42, 0.42, 0.42], paint),
-                  ("EngineL", [-0.55, 0.7, -1.75], "Cylinder", [0.4, 0.6, 0.4], "Chrome"),
-                  ("EngineR", [0.55, 0.7, -1.75], "Cylinder", [0.4, 0.6, 0.4], "Chrome")]
-    if not rider:
-        shapes = [sh for sh in shapes if sh[0] not in ("Rider", "Helmet")]
-    kids = [part(s[0], s[1], s[2], s[3], s[4], s[5] if len(s) > 5 else None) for s in shapes]
-    return thing("Body", [0, 0, 0], children=kids)
+NEW_MATERIALS.update(HULL_MATERIALS)
 
 
 # ---- the player's rider --------------------------------------------------------------------
 
-# Where each family's rider sits (on the deck, over the seat) and the engine the propellers
-# turn under: (seat z, propeller x offsets, propeller z).
-SEATS = {"Speeder": (-0.35, [0], -2.0), "Rocket": (-0.5, [0], -2.3),
-         "Racer": (-0.3, [-0.55, 0.55], -2.0)}
-SEAT_HEIGHT = 0.86
-RIDER_PARTS = ["Costume/Torso", "Costume/Torso/Head", "Costume/Torso/ArmL", "Costume/Torso/ArmR",
-               "Costume/LegL", "Costume/LegR"]
-# The rider's joints where they stand at rest (local to their parents).
-JOINTS = {"Costume/Torso": [0, 0.16, 0], "Costume/Torso/Head": [0, 0.7, 0.02],
-          "Costume/Torso/ArmL": [-0.26, 0.6, 0.02], "Costume/Torso/ArmR": [0.26, 0.6, 0.02],
-          "Costume/LegL": [-0.13, 0.08, 0.04], "Costume/LegR": [0.13, 0.08, 0.04]}
 # The "AnimCounter" poses: each joint's turn (Euler degrees); the torso also drops a
 # little when tucked. Positive z leans to the left.
 POSES = [
@@ -113,53 +80,30 @@ def rider_animator():
                 states=states)
 
 
-def limb(name, joint, segments):
-    """A joint with its meshes: (name, position, shape, size, material, rotation)."""
-    return thing(name, joint, children=[part(*sg) for sg in segments])
-
-
 def rider(family, paint):
-    """The animated rider on the seat: legs astride, torso, helmeted head and arms to the
-    bars. The costume is what leans sideways; the places beside it are where it goes."""
-    seat_z = SEATS[family][0]
-    arm = [("Upper", [0, -0.02, 0.2], "Capsule", [0.13, 0.46, 0.13], "Suit", [72, 0, 0]),
-           ("Glove", [0, -0.1, 0.45], "Sphere", [0.14, 0.14, 0.14], "DarkGrey")]
-    leg = [("Thigh", [0, -0.04, 0.24], "Capsule", [0.17, 0.56, 0.17], "Suit", [78, 0, 0]),
-           ("Shin", [0, -0.26, 0.48], "Capsule", [0.15, 0.5, 0.15], "Suit", [8, 0, 0])]
-    j = JOINTS
-    torso = limb("Torso", j["Costume/Torso"], [
-        ("Chest", [0, 0.34, 0], "Capsule", [0.42, 0.72, 0.3], "Suit", None),
-        ("Vest", [0, 0.4, 0.01], "Capsule", [0.47, 0.5, 0.35], paint, None)])
-    torso["children"] += [
-        limb("Head", j["Costume/Torso/Head"], [
-            ("Helmet", [0, 0.17, 0], "Sphere", [0.36, 0.38, 0.4], paint, None),
-            ("Visor", [0, 0.18, 0.16], "Box", [0.26, 0.1, 0.1], "Glass", None)]),
-        limb("ArmL", j["Costume/Torso/ArmL"], arm), limb("ArmR", j["Costume/Torso/ArmR"], arm)]
-    costume = thing("Costume", [0, SEAT_HEIGHT, 0], children=[
-        part("Hips", [0, 0.08, 0], "Box", [0.4, 0.2, 0.32], "Suit"),
-        limb("LegL", j["Costume/LegL"], leg), limb("LegR", j["Costume/LegR"], leg), torso])
+    """The animated rider on the seat. The costume is what leans sideways; the places
+    beside it are where it goes."""
+    seat_z, lift = SEATS[family][0], SEATS[family][1]
     places = [thing("HomePos", [0, SEAT_HEIGHT, 0]),
               thing("LeftPos", [-0.22, SEAT_HEIGHT - 0.03, 0]),
               thing("RightPos", [0.22, SEAT_HEIGHT - 0.03, 0])]
-    bars = part("Bars", [0, SEAT_HEIGHT + 0.42, 0.62], "Cylinder", [0.05, 0.74, 0.05], "DarkGrey",
-                [0, 0, 90])
     comps = [rider_animator()]
     if have("BoatRacerAnimationController"):
         comps.append(comp("BoatRacerAnimationController", anim=".", costume="./Costume",
                           costumeleftpos="./LeftPos", costumeRightpos="./RightPos",
                           costumeorigpos="./HomePos"))
-    return thing("Rider", [0, 0, seat_z], comps, [costume, bars] + places)
+    return thing("Rider", [0, lift, seat_z], comps, [costume(paint), bars()] + places)
 
 
 def propellers(family):
     """The propellers under the stern, spun with the gear selector. Each turns about its own
     x axis, laid along the craft's length."""
-    _, xs, z = SEATS[family]
+    _, _, xs, z = SEATS[family]
     out = []
     for k, x in enumerate(xs):
         comps = [comp("RotatingPlayerCarTyre")] if have("RotatingPlayerCarTyre") else None
         out.append(thing("Propeller" if len(xs) == 1 else "Propeller%d" % (k + 1),
-                         [x, 0.28, z], comps, rotation=[0, 90, 0], children=[
+                         [x, 0.1, z], comps, rotation=[0, 90, 0], children=[
             part("Hub", [0, 0, 0], "Cylinder", [0.14, 0.2, 0.14], "Chrome", [0, 0, 90]),
             part("BladeA", [0, 0, 0], "Box", [0.04, 0.56, 0.1], "Chrome", [30, 0, 0]),
             part("BladeB", [0, 0, 0], "Box", [0.04, 0.56, 0.1], "Chrome", [-60, 0, 0])]))
@@ -167,11 +111,21 @@ def propellers(family):
 
 
 def flames(family):
-    """The nitro flames behind the engine: off until the nitro lights them."""
-    z = -2.45 if family == "Rocket" else -2.15
-    return thing("Flames", [0, 0.75, z], tag="nos", active=False, children=[
-        part("Core", [0, 0, -0.3], "Capsule", [0.35, 0.9, 0.35], "Glow", [90, 0, 0]),
-        part("Outer", [0, 0, -0.55], "Capsule", [0.55, 1.3, 0.55], "Orange", [90, 0, 0])])
+    """The nitro flames out of the exhausts: off until the nitro lights them. Each jet is a
+    white-hot core in a yellow flame in an orange glow, longer than the craft is wide, so
+    it reads from the chase camera at a glance."""
+    z, exhausts = EXHAUSTS[family]
+    kids = []
+    for k, (x, y) in enumerate(exhausts):
+        tag = "" if len(exhausts) == 1 else str(k + 1)
+        # Long ellipsoids laid along the craft, the nozzle end forward (their top pole: the
+        # picture's top row, white-hot), fading to nothing at the tail.
+        kids += [
+            part("Core" + tag, [x, y, -0.3], "Sphere", [0.2, 0.2, 0.7], "FlameCore"),
+            part("Flame" + tag, [x, y, -0.78], "Sphere", [0.4, 1.7, 0.4], "Flame", [90, 0, 0]),
+            part("Glow" + tag, [x, y, -1.0], "Sphere", [0.62, 2.3, 0.62], "FlameGlow",
+                 [90, 0, 0])]
+    return thing("Flames", [0, 0, z], tag="nos", active=False, children=kids)
 
 
 def race_components(family, player):
@@ -246,24 +200,32 @@ def player_craft(family):
     }
 
 
+# Where the stern display sits: (height, z) on the back of the outboard or the transom.
+DISPLAYS = {"Speeder": (0.9, -2.6), "Racer": (0.64, -2.37), "Rocket": (0.6, -2.07)}
+
+
 def stern_display(family):
-    """Speed and gear on the stern, read by the chase camera; the HUD fills them."""
-    z = -2.5 if family == "Rocket" else -2.2
-    text = lambda name, y, size: {"name": name, "position": [0, y, 0], "components": [
+    """Speed and gear on a dark plate at the stern, read by the chase camera; the HUD
+    fills them."""
+    y, z = DISPLAYS[family]
+    text = lambda name, dy, size: {"name": name, "position": [0, dy, -0.02], "components": [
         {"type": "TextMesh", "text": "", "characterSize": size, "anchor": "MiddleCenter",
-         "color": [0.08, 0.1, 0.16, 1]}]}
-    return thing("SternDisplay", [0, 0.8, z],
-                 children=[text("3DSpeedText", 0.12, 0.14), text("3DGearText", -0.1, 0.11)])
+         "color": [1, 1, 1, 1]}]}
+    return thing("SternDisplay", [0, y, z], children=[
+        part("Plate", [0, 0, 0], "Box", [0.46, 0.3, 0.02], "Carbon"),
+        text("3DSpeedText", 0.06, 0.12), text("3DGearText", -0.08, 0.1)])
 
 
 def opponent_template(name, family, paint):
     # The kit's computer craft of that family, with a racer's parts, a paint and the
     # opponents' dressing (air time, a paint drawn for the hull pieces, the splash).
     body = craft_body(family, paint)
-    hull = [k["name"] for k in body["children"] if k["name"] in ("Hull", "Fin", "PontoonL", "PontoonR")]
     return {"template": "resources/Opponents/Opponent" + family, "name": name,
-            "components": race_components(family, False) + opponent_dressing(name, paint, hull),
-            "children": [body] + opponent_splash() + engine_hum()}
+            "components": (race_components(family, False)
+                           + opponent_dressing(name, paint, paint_parts(family))
+                           + ([landing_splash("./Wheels/")] if have("LandingSplash") else [])),
+            "children": [body] + (opponent_splash(family)
+                                  if have("AiShipWaterSplashController") else []) + engine_hum()}
 
 
 def pointer_template(name, material, scale, height):
@@ -276,7 +238,13 @@ def pointer_template(name, material, scale, height):
 
 
 def name_template():
-    return {"name": "RacerName", "components": [comp("RacerName", offset=[0, 3.1, 0])],
-            "children": [{"name": "Label", "components": [
-                {"type": "TextMesh", "text": "", "characterSize": 0.32, "anchor": "MiddleCenter",
-                 "color": [1, 1, 1, 1]}]}]}
+    """The name over an opponent: white on a dark plate, big enough to read at racing
+    distance; the plate turns to the camera with it."""
+    return {"name": "RacerName", "components": [comp("RacerName", offset=[0, 3.1, 0],
+                                                     backing="./Plate")],
+            "children": [
+                {"name": "Label", "components": [
+                    {"type": "TextMesh", "text": "", "characterSize": 0.42,
+                     "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
+                # Behind the text as the camera sees it: the plate turns with the camera.
+                part("Plate", [0, 0, 0.04], "Box", [3.4, 0.62, 0.02], "NamePlate")]}

@@ -1,6 +1,7 @@
 """The race HUD and its screens, shared by every level. Not a generator itself;
 race_levels.py writes it."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from race_parts import PICTURES
 from race_ads import with_hud_ads
 
 # ---- the HUD ---------------------------------------------------------------------------------
@@ -23,111 +24,227 @@ def left(node):
     return node
 
 
+# ---- icons (white shapes on clear, tinted by the image colour; -1..1 with y up) -----------
+
+
+def _rounded_box(x, y, hx, hy, r):
+    """Inside a box of half sizes hx, hy with corners rounded by r."""
+    qx, qy = abs(x) - (hx - r), abs(y) - (hy - r)
+    return math.hypot(max(qx, 0), max(qy, 0)) <= r if qx > 0 and qy > 0 else (
+        abs(x) <= hx and abs(y) <= hy)
+
+
+def _grooved(y, top, count, gap):
+    """False in `count` horizontal grooves spread below `top`."""
+    for k in range(count):
+        if abs(y - (top - (k + 1) * 2 * top / (count + 1))) < gap:
+            return False
+    return True
+
+
+def _gas_icon(x, y):
+    # A tall pedal with grooves, wider at its top as a foot meets it.
+    half = 0.3 + 0.16 * (y + 0.8) / 1.6
+    return 1.0 if (_rounded_box(x * 0.42 / half, y, 0.42, 0.8, 0.2)
+                   and _grooved(y, 0.8, 4, 0.06)) else 0.0
+
+
+def _brake_icon(x, y):
+    # A wide pedal with grooves.
+    return 1.0 if _rounded_box(x, y, 0.74, 0.5, 0.2) and _grooved(y, 0.5, 3, 0.06) else 0.0
+
+
+def _flame(x, y, scale):
+    """A flame: a round foot with a point rising from it."""
+    x, y = x / scale, (y + 0.25) / scale - 0.25
+    if math.hypot(x, y + 0.2) <= 0.5:
+        return True
+    if -0.2 <= y <= 0.85:
+        half = 0.5 * (0.85 - y) / 1.05 * (1 + 0.25 * math.sin((y + 0.2) * 5))
+        return abs(x + 0.12 * (y + 0.2) * (y - 0.85)) <= half
+    return False
+
+
+def _nitro_icon(x, y):
+    return 1.0 if _flame(x, y, 1.0) and not _flame(x, y + 0.18, 0.5) else 0.0
+
+
+def _pause_icon(x, y):
+    return 1.0 if abs(y) <= 0.62 and 0.16 <= abs(x) <= 0.46 else 0.0
+
+
+def _camera_icon(x, y):
+    body = _rounded_box(x, y + 0.08, 0.78, 0.48, 0.14)
+    bump = abs(x + 0.1) <= 0.26 and 0.38 <= y <= 0.6
+    lens = math.hypot(x, y + 0.08)
+    return 1.0 if (body and not 0.2 <= lens <= 0.3) or bump else 0.0
+
+
+def _reset_icon(x, y):
+    # A circular arrow: a ring open at the top right with its head there.
+    r = math.hypot(x, y)
+    a = math.degrees(math.atan2(y, x)) % 360
+    ring = 0.48 <= r <= 0.72 and not 20 < a < 75
+    # The arrow head: a triangle pointing down at the ring's open end.
+    hx, hy = x - 0.62, y - 0.22
+    head = -0.36 + abs(hx) * 1.2 <= hy <= 0.0
+    return 1.0 if ring or head else 0.0
+
+
+def _thick_ring(x, y):
+    # The nitro charge's track round its button.
+    return 1.0 if 0.74 <= math.hypot(x, y) <= 0.97 else 0.0
+
+
+HUD_ICONS = {"ring": _thick_ring, "icon_gas": _gas_icon, "icon_brake": _brake_icon, "icon_nitro": _nitro_icon,
+             "icon_pause": _pause_icon, "icon_camera": _camera_icon, "icon_reset": _reset_icon}
+PICTURES.update(HUD_ICONS)
+
+# Chinese twins of the HUD's own captions beside the shared ones.
+ZH.update({"NITRO": "氮气", "RACE COMPLETE": "比赛完成", "MORE GAMES": "更多游戏",
+           "All our games": "我们的全部游戏"})
+
+
+def icon(name, size, color=INK, at=(0, 0)):
+    return ui(name, rect(at, (size, size)), [image(color, "icon_" + name.lower())])
+
+
+# ---- the running race ----------------------------------------------------------------------
+# Laid out for a 720-unit high screen that may be as little as 652 high (19.5:9): the top
+# row (position, times, the three small buttons) and the bottom row (steering, speed,
+# pedals) keep clear of each other and of the craft in the lower middle.
+
+STANDINGS_TOP = -146
+
+
 def race_panel():
     """The running race: position, lap, times, standings, countdown, messages, gauges."""
     rows = []
     for i in range(STANDING_ROWS):
-        rows.append(panel("Row%d" % (i + 1), rect((20, -168 - 40 * i), (270, 36), "tl", (0, 1)),
-                          SHADE, [
-            label("Position", str(i + 1), (6, 0), (40, 36), 24, GOLD, bold=True, anchor="l"),
-            label("Name", "", (50, 0), (214, 36), 22, align="MiddleLeft", anchor="l")]))
+        rows.append(panel("Row%d" % (i + 1), rect((20, STANDINGS_TOP - 32 * i), (230, 30), "tl",
+                                                  (0, 1)), [0.02, 0.06, 0.12, 0.55], [
+            label("Position", str(i + 1), (4, 0), (32, 30), 20, GOLD, bold=True, anchor="l"),
+            label("Name", "", (38, 0), (188, 30), 19, align="MiddleLeft", anchor="l")]))
     for row in rows:
         for kid in row["children"]:
             left(kid)
-    times = panel("Times", rect((-20, -112), (330, 150), "tr", (1, 1)), SHADE, [
-        label("Current", "Current 00:00:00", (-14, -20), (310, 32), 24, align="MiddleRight",
+    position = panel("PositionBox", rect((20, -16), (230, 120), "tl", (0, 1)), SHADE, [
+        left(label("Rank", "Pos 1/5", (14, -38), (210, 60), 46, GOLD, "MiddleLeft", True, "tl")),
+        left(label("Lap", "Lap 1/3", (14, -94), (210, 40), 30, INK, "MiddleLeft", True, "tl"))])
+    # The clock at the top right under the small buttons (the top middle is the gameplay
+    # banner's): the race's total big, this lap, the last and the best below it.
+    times = panel("Times", rect((-20, -96), (300, 112), "tr", (1, 1)), SHADE, [
+        label("Total", "Total 00:00:00", (-12, -22), (280, 34), 28, GOLD, "MiddleRight", True,
+              "tr"),
+        label("Current", "Current 00:00:00", (-12, -52), (280, 26), 20, INK, "MiddleRight",
               anchor="tr"),
-        label("Last", "Last --:--:--", (-14, -54), (310, 30), 22, PALE, align="MiddleRight",
+        label("Last", "Last --:--:--", (-12, -76), (280, 22), 17, PALE, "MiddleRight",
               anchor="tr"),
-        label("Best", "Best --:--:--", (-14, -86), (310, 30), 22, PALE, align="MiddleRight",
-              anchor="tr"),
-        label("Total", "Total 00:00:00", (-14, -120), (310, 32), 24, GOLD, align="MiddleRight",
-              bold=True, anchor="tr")])
+        label("Best", "Best --:--:--", (-12, -98), (280, 22), 17, PALE, "MiddleRight",
+              anchor="tr")])
     for kid in times["children"]:
         kid["rect"]["pivot"] = [1, 0.5]
-    dial = ui("Speedometer", rect((0, 112), (210, 210), "b"), [image([1, 1, 1, 0.9], "dial")], [
-        ui("Face", rect((0, 0), (168, 168)), [image([0.02, 0.06, 0.12, 0.55], "round")]),
-        ui("Needle", rect((0, 0), (80, 7), "c", (1, 0.5)), [image(ORANGE)]),
-        ui("Hub", rect((0, 0), (18, 18)), [image(INK, "round")]),
-        label("Speed", "0KMH", (0, -36), (190, 44), 34, bold=True),
-        panel("GearBox", rect((0, 58), (64, 40)), [0.02, 0.06, 0.12, 0.7], [
-            label("Gear", "1", (0, 0), (64, 40), 30, GOLD, bold=True)])])
+    # Speed and gear low in the middle, under the craft.
+    dial = ui("Speedometer", rect((0, 88), (168, 168), "b"), [image([1, 1, 1, 0.9], "dial")], [
+        ui("Face", rect((0, 0), (136, 136)), [image([0.02, 0.06, 0.12, 0.62], "round")]),
+        ui("Needle", rect((0, 0), (62, 6), "c", (1, 0.5)), [image(ORANGE)]),
+        ui("Hub", rect((0, 0), (14, 14)), [image(INK, "round")]),
+        label("Speed", "0KMH", (0, -32), (160, 36), 28, bold=True),
+        panel("GearBox", rect((0, 44), (48, 34)), [0.02, 0.06, 0.12, 0.75], [
+            label("Gear", "1", (0, 0), (48, 34), 26, GOLD, bold=True)])])
     return ui("RacePanel", full(), None, [
-        panel("PositionBox", rect((20, -20), (270, 134), "tl", (0, 1)), SHADE, [
-            left(label("Rank", "Pos 1/5", (16, -40), (250, 62), 50, GOLD, "MiddleLeft", True,
-                       "tl")),
-            left(label("Lap", "Lap 1/3", (16, -100), (250, 44), 32, INK, "MiddleLeft", True,
-                       "tl"))]),
+        position,
         ui("Standings", full(), None, rows),
         times,
         dial,
-        ui("WrongWayBanner", rect((0, 96), (560, 86)),
+        ui("WrongWayBanner", rect((0, 80), (520, 80)),
            [image([0.75, 0.08, 0.06, 0.82], enabled=False)]),
-        label("WrongWay", "", (0, 96), (560, 86), 54, INK, bold=True),
-        label("RaceInfo", "", (0, 190), (900, 60), 38, INK, bold=True),
-        label("Countdown", "", (0, 40), (700, 300), 220, GOLD, bold=True),
-        label("FinishedText", "", (0, 60), (1000, 120), 84, GOLD, bold=True),
+        label("WrongWay", "", (0, 80), (520, 80), 50, INK, bold=True),
+        label("RaceInfo", "", (0, 150), (860, 54), 34, INK, bold=True),
+        # Big and in the middle of the screen, over the water ahead of the craft.
+        label("Countdown", "", (0, 50), (600, 290), 240, GOLD, bold=True),
+        label("FinishedText", "", (0, 20), (1000, 110), 80, GOLD, bold=True),
     ])
 
 
 def round_button(name, caption, pos, size, color, anchor="br", font=26, comps=None, kids=None,
-                 active=True):
+                 active=True, glyph=None):
+    """A round touch button: its icon over a short caption, or the caption alone."""
     c = [image(color, "button", raycast=True)] + (comps or [])
-    k = [label("Label", caption, size=(size, size), font=font, bold=True)] + (kids or [])
-    return ui(name, rect(pos, (size, size), anchor), c, k, active)
+    if glyph:
+        k = [icon(glyph, size * 0.44, at=(0, size * 0.09)),
+             label("Label", caption, (0, -size * 0.28), (size, font + 6), font, bold=True)]
+    else:
+        k = [label("Label", caption, size=(size, size), font=font, bold=True)]
+    return ui(name, rect(pos, (size, size), anchor), c, k + (kids or []), active)
 
 
 def top_buttons():
-    """The pause, respawn and camera buttons at the top right: (name, caption, x)."""
-    return [("Pause", "II", -56), ("Respawn", "RESET", -142), ("Camera", "CAM", -228)]
+    """The pause, respawn and camera buttons at the top right: (name, icon, x)."""
+    return [("Pause", "Pause", -52), ("Respawn", "Reset", -132), ("Camera", "Camera", -212)]
+
+
+def small_button(name, glyph, x, comps):
+    return ui(name, rect((x, -48), (70, 70), "tr"), [image(GREY, "button", raycast=True)] + comps,
+              [icon(glyph, 34)])
+
+
+# The right thumb's cluster from the bottom right corner, and the left thumb's wheel.
+GAS_AT, GAS_SIZE = (-118, 118), 184
+BRAKE_AT, BRAKE_SIZE = (-300, 84), 132
+HANDBRAKE_AT, HANDBRAKE_SIZE = (-296, 214), 84
+NITRO_AT, NITRO_SIZE = (-124, 300), 116
+GEAR_Y = 396
+WHEEL_AT, WHEEL_SIZE = (168, 150), 260
 
 
 def controls_panel():
-    """The touch controls: the kit's pedals and wheel, the game's gear selector and nitro."""
-    gas = round_button("Gas", "GAS", (-130, 135), 200, GREEN, font=34, comps=[
+    """The touch controls for two thumbs: the kit's wheel under the left one; the pedals,
+    nitro and the game's gear selector under the right one."""
+    gas = round_button("Gas", "GAS", GAS_AT, GAS_SIZE, GREEN, font=24, glyph="Gas", comps=[
         {"type": "TouchButton", "role": "Gas"}, {"type": "Button"},
         comp("UIButton", buttonAction="Accelerate")])
-    brake = round_button("Brake", "BRAKE", (-320, 100), 150, RED, font=26, comps=[
-        {"type": "TouchButton", "role": "Brake"}, {"type": "Button"},
-        comp("UIButton", buttonAction="Brake")])
-    handbrake = round_button("Handbrake", "HANDBRAKE", (-315, 250), 104, GREY, font=16,
+    brake = round_button("Brake", "BRAKE", BRAKE_AT, BRAKE_SIZE, RED, font=18, glyph="Brake",
+                         comps=[{"type": "TouchButton", "role": "Brake"}, {"type": "Button"},
+                                comp("UIButton", buttonAction="Brake")])
+    handbrake = round_button("Handbrake", "P", HANDBRAKE_AT, HANDBRAKE_SIZE, GREY, font=36,
                              comps=[{"type": "TouchButton", "role": "Handbrake"},
                                     comp("UIButton", buttonAction="Handbrake")])
-    # The nitro charge fills the button round from the top; the dark disc shows what is empty.
-    nitro_comps = [image([1.0, 0.45, 0.08, 1], "round", raycast=True, fillMethod="Radial360",
+    # The nitro charge fills a ring round the button from the top; the dark disc under it
+    # shows what is still empty.
+    nitro_comps = [image([1.0, 0.5, 0.1, 1], "ring", raycast=True, fillMethod="Radial360",
                          fillOrigin=2, fillAmount=1.0),
                    {"type": "Button"}, comp("UIButton", buttonAction="Nitro")]
     if have("CheckNosBtn"):
         nitro_comps.append(comp("CheckNosBtn"))
-    nos = ui("NOSBoat", rect((-130, 320), (118, 118), "br"), [image([0.05, 0.07, 0.1, 0.7], "round")],
-             [ui("NOSimage", full(), nitro_comps,
-                 [label("Label", "NOS", size=(118, 118), font=30, bold=True)])])
-    # The gear selector, a row over the brake: each position's halo shows behind its button.
-    gear_x = {"Forward": -400, "Neutral": -340, "Reverse": -280}
+    n = NITRO_SIZE
+    nos = ui("NOSBoat", rect(NITRO_AT, (n, n), "br"), [image([0.05, 0.07, 0.1, 0.55], "round")],
+             [ui("NOSimage", full(), nitro_comps, [
+                 icon("Nitro", n * 0.42, [1.0, 0.78, 0.3, 1], (0, n * 0.08)),
+                 label("Label", "NITRO", (0, -n * 0.27), (n, 22), 17, bold=True)])])
+    # The gear selector, a row over the pedals: each position's halo shows behind its button.
+    gear_x = {"Forward": -330, "Neutral": -270, "Reverse": -210}
     gears = []
     if have("AccelerateControl"):
         for name, caption, method in (("Forward", "F", "Accelerator"), ("Neutral", "N", "Brake"),
                                       ("Reverse", "R", "Reverse")):
             gears.append(button(name + "Gear", caption, [call(HUD, "AccelerateControl", method)],
-                                (gear_x[name], 392), (50, 50), GREY, 26, anchor="br",
+                                (gear_x[name], GEAR_Y), (50, 50), GREY, 26, anchor="br",
                                 sprite="button"))
-    indicators = [ui(name + "Image", rect((gear_x[name], 392), (66, 66), "br"),
+    indicators = [ui(name + "Image", rect((gear_x[name], GEAR_Y), (64, 64), "br"),
                      [image(GOLD, "round")], active=False)
                   for name in ("Forward", "Reverse", "Neutral")]
-    wheel = ui("SteeringWheel", rect((200, 180), (300, 300), "bl"), [
+    wheel = ui("SteeringWheel", rect(WHEEL_AT, (WHEEL_SIZE, WHEEL_SIZE), "bl"), [
         image([1, 1, 1, 0.72], "wheel", raycast=True), {"type": "SteeringWheel"}])
     touch = ui("TouchSteer", full(), None, [wheel])
     tilt = ui("TiltSteer", full(), None, [
-        label("Hint", "Tilt to steer", (200, 80), (300, 40), 24, PALE, anchor="bl")],
+        label("Hint", "Tilt to steer", (WHEEL_AT[0], 60), (300, 40), 24, PALE, anchor="bl")],
         active=False)
     # The game's own buttons for pause, respawn and camera, where the HUD's are.
     mobile = []
-    for name, caption, x in top_buttons():
+    for name, glyph, x in top_buttons():
         action = {"Pause": "Pause", "Respawn": "Respawn", "Camera": "SwitchCamera"}[name]
-        mobile.append(ui(name, rect((x, -52), (76, 76), "tr"), [
-            image(GREY, "button", raycast=True), comp("UIButton", buttonAction=action)],
-            [label("Label", caption, size=(76, 76), font=22 if len(caption) > 2 else 30,
-                   bold=True)]))
+        mobile.append(small_button(name, glyph, x, [comp("UIButton", buttonAction=action)]))
     return ui("Controller Buttons", full(), [
         comp("MobileControlManager", touchPanel=CONTROLS + "/TouchSteer",
              tiltPanel=CONTROLS + "/TiltSteer")],
@@ -136,15 +253,10 @@ def controls_panel():
 
 def hud_buttons():
     """Respawn_UI, Pause_UI and Camera_UI: the HUD's own copies of the panel's top buttons."""
-    out = []
-    for name, caption, x in top_buttons():
-        # Camera_UI's click goes to the camera switcher, wired in the level.
-        # Drawn like the panel's button below it, so showing and hiding it is not seen.
-        out.append(ui(name + "_UI", rect((x, -52), (76, 76), "tr"), [
-            image(GREY, "button", raycast=True), {"type": "Button", "onClick": []}],
-            [label("Label", caption, size=(76, 76), font=22 if len(caption) > 2 else 30,
-                   bold=True)]))
-    return out
+    # Camera_UI's click goes to the camera switcher, wired in the level. Drawn like the
+    # panel's button below it, so showing and hiding it is not seen.
+    return [small_button(name + "_UI", glyph, x, [{"type": "Button", "onClick": []}])
+            for name, glyph, x in top_buttons()]
 
 
 def dim(name, children, active=False):
@@ -173,37 +285,43 @@ def fail_panel():
         (680, 360))])
 
 
-RESULT_COLUMNS = [("Position", "POS", -400, 70), ("Name", "RACER", -210, 280),
-                  ("VehicleName", "CRAFT", 20, 160), ("BestLapTime", "BEST LAP", 190, 170),
+RESULT_COLUMNS = [("Position", "POS", -390, 70), ("Name", "RACER", -200, 290),
+                  ("VehicleName", "CRAFT", 30, 160), ("BestLapTime", "BEST LAP", 200, 170),
                   ("TotalTime", "TIME", 370, 170)]
+RESULT_ROW = 40
 
 
 def results_row(name, values, y, color, font, header=False):
     kids = []
     for (field, caption, x, width), value in zip(RESULT_COLUMNS, values):
-        kids.append(label(field, value, (x, 0), (width, 40), font,
+        kids.append(label(field, value, (x, 0), (width, RESULT_ROW - 4), font,
                           GOLD if header or field == "Position" else color, bold=header))
-    return panel(name, rect((0, y), (900, 44)), [1, 1, 1, 0.06] if not header else
-                 [1, 1, 1, 0.14], kids)
+    # Only the header has a bar: rows of racers a race does not have stay empty, unseen.
+    comps = [image([1, 1, 1, 0.14])] if header else None
+    return ui(name, rect((0, y), (900, RESULT_ROW)), comps, kids)
 
 
 def complete_panel():
-    rows = [results_row("Header", [c[1] for c in RESULT_COLUMNS], 150, INK, 22, True)]
-    rows += [results_row("Row%d" % (i + 1), [str(i + 1), "", "", "", ""], 100 - 50 * i, INK, 24)
-             for i in range(STANDING_ROWS)]
-    promos = [("MoreGames", "More Games", "traffic", -330), ("PromoOne", "Harbour Hopper",
-                                                             "promoGameOne", -110),
+    """The results: a table of the racers in their order, the reward, the way on, and the
+    store pages of the studio's other games. 600 high, so it fits a 19.5:9 phone."""
+    top = 100
+    rows = [results_row("Header", [c[1] for c in RESULT_COLUMNS], top, INK, 20, True)]
+    rows += [results_row("Row%d" % (i + 1), [str(i + 1), "", "", "", ""],
+                         top - RESULT_ROW * (i + 1) - 4, INK, 24) for i in range(STANDING_ROWS)]
+    promos = [("MoreGames", "All our games", "traffic", -330),
+              ("PromoOne", "Harbour Hopper", "promoGameOne", -110),
               ("PromoTwo", "Reef Rally", "promoGameTwo", 110), ("Sponsor", "Sponsor", "ads", 330)]
     return dim("CompletePanel", [box([
-        label("Title", "RACE RESULTS", (0, 262), (700, 70), 56, GOLD, bold=True),
-        ui("ResultsPanel", rect((0, 60), (920, 320)), None, rows),
-        label("RewardCurrency", "", (0, -140), (700, 40), 30, GOLD, bold=True),
-        label("RewardVehicle", "", (-230, -176), (440, 30), 22, PALE),
-        label("RewardTrack", "", (230, -176), (440, 30), 22, PALE),
-        button("Restart", "RESTART", [ui_call("Restart")], (-160, -232), (280, 66), TEAL, 30),
-        button("Exit", "MAIN MENU", [ui_call("Exit")], (160, -232), (280, 66), GREY, 30)]
-        + [button(n, c, [ui_call(m)], (x, -292), (200, 36), [0.2, 0.26, 0.34, 1], 18)
-           for n, c, m, x in promos], (1000, 660))])
+        label("Title", "RACE RESULTS", (0, 246), (700, 64), 50, GOLD, bold=True),
+        ui("ResultsPanel", rect((0, 64), (920, 280)), [image([0, 0, 0, 0.22])], rows),
+        label("RewardCurrency", "", (0, -104), (700, 40), 30, GOLD, bold=True),
+        label("RewardVehicle", "", (-230, -136), (440, 28), 20, PALE),
+        label("RewardTrack", "", (230, -136), (440, 28), 20, PALE),
+        button("Restart", "RESTART", [ui_call("Restart")], (-160, -182), (280, 62), TEAL, 30),
+        button("Exit", "MAIN MENU", [ui_call("Exit")], (160, -182), (280, 62), GREY, 30),
+        label("MoreCaption", "MORE GAMES", (0, -238), (400, 22), 16, PALE, bold=True)]
+        + [button(n, c, [ui_call(m)], (x, -264), (200, 32), [0.2, 0.26, 0.34, 1], 17)
+           for n, c, m, x in promos], (980, 600))])
 
 
 def replay_panel():
@@ -290,7 +408,8 @@ def side_canvas():
             label("Caption", "CASH WON", (0, 38), (420, 44), 30, INK, bold=True),
             label("CashAddText", "1000+", (0, -22), (420, 70), 60, GOLD, bold=True)],
             active=False),
-        panel("Starting Grid Panel", rect((0, 0), (640, 620)), DEEP, [
-            label("Title", "STARTING GRID", (0, 245), (600, 70), 50, GOLD, bold=True)]
+        # 590 high: it fits a 19.5:9 phone too.
+        panel("Starting Grid Panel", rect((0, 0), (640, 590)), DEEP, [
+            label("Title", "STARTING GRID", (0, 236), (600, 70), 50, GOLD, bold=True)]
             + grid_rows + start, active=False),
     ])

@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 """Writes the circuit race content: the twelve level scenes, the racers' templates and the HUD pictures.
 
-Every level is the same course on open water (a closed loop of about 2.3 km
-with a long start straight, a hairpin, S-bends and sweepers round two
-islands), shown as a variant of its level number: mirrored, driven the other
-way round, and in one of three lights. Each scene carries the whole race:
-managers, route, grid, checkpoints, finish line, brake zones, nitro
-triggers, scenery, cameras and the HUD with its screens.
+Each level is its own course (tools/race_courses.py): a closed loop of its own shape
+and length, from the short, easy Lagoon (1.3 km) to the Grand Prix (5 km), each a
+named place with its own sky, water and shore (race_shore.py builds the shore from
+the course's feature list). Every scene carries the whole race on the shared
+template: managers, route, grid, checkpoints, finish line, brake zones before the
+sharp bends and nitro triggers on the straights for the computer drivers, jump
+ramps ("inAir", "inAirShort", "RightinAir", "LeftinAir" triggers over a deck the
+craft ride up), floating crates tagged "crate", lane buoys, the shore with its
+collision meshes, the traffic (race_traffic.py) and the water life
+(race_scenery.py) placed clear of the shore, cameras and the HUD with its screens.
+The generator checks what the drivers need of a course: a straight start, no bend
+tighter than they can take (TIGHTEST), two legs of the loop no closer than LEG_GAP,
+ramps on straights with their high side outward, and nothing solid within
+6 m of the lane's edge (race_shore.SHORE_MARGIN).
 
 The player's craft live in resources/PlayerVehicles (the garage's names), the
 computer racers in resources/Opponents/Race*; both keep the kit's physics
@@ -20,28 +28,21 @@ HUD layout is in the canvas's 1280 x 720 reference units.
 import math
 
 import generated
+import race_shore
+from race_courses import COURSES
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import *  # noqa: F401,F403
 from race_hud import *  # noqa: F401,F403
-from race_stunts import stunt_files
+from race_stunts import buoy_rings, stunt_files
 from race_ads import ads_caller
 import race_traffic
 import race_scenery
 
-
-# Control points of the course centre line (x, z) in metres, clockwise from
-# the south end of the start straight. The route runs through a smooth curve
-# laid through them.
-COURSE = [(0, -230), (0, -90), (0, 50), (0, 190),
-          (18, 282), (85, 328), (160, 300), (182, 225),
-          (160, 150), (178, 72), (250, 28), (350, 34),
-          (450, 72), (545, 62), (612, 0), (622, -95), (580, -180),
-          (490, -228), (390, -205), (300, -238), (245, -318), (160, -362), (70, -345),
-          (18, -300)]
-FINISH = (0.0, 0.0)     # on the start straight; route node 0 sits on it
 NODE_SPACING = 40.0     # metres between route nodes
-LANE = 15.0             # half the width of the buoyed lane
+LANE = race_shore.LANE  # half the width of the buoyed lane
 SHARP_RADIUS = 70.0     # bends tighter than this get a brake zone
+TIGHTEST = 38.0         # no bend of a course is tighter: the computer drivers' limit
+LEG_GAP = 90.0          # centre lines of two legs of a course lie at least this far apart
 
 
 def _centripetal(p0, p1, p2, p3, t):
@@ -61,28 +62,30 @@ def _centripetal(p0, p1, p2, p3, t):
 
 
 class Course:
-    """The centre line as a dense closed polyline, measured along its length."""
+    """The centre line as a dense closed polyline from the finish line, measured along its length."""
 
-    def __init__(self, ctrl, mirror, reverse):
+    CELL = 60.0  # metres: the grid that finds the centre line's points near a place
+
+    def __init__(self, ctrl):
         pts = list(ctrl)
-        if mirror:
-            pts = [(-x, z) for x, z in pts]
-        if reverse:
-            pts = pts[::-1]
         n = len(pts)
         dense = []
         for i in range(n):
             p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
             dense += [_centripetal(p0, p1, p2, p3, k / 64) for k in range(64)]
-        # Start the loop at the finish line.
-        k0 = min(range(len(dense)), key=lambda k: math.dist(dense[k], FINISH))
-        dense = dense[k0:] + dense[:k0]
-        dense[0] = FINISH
+        # The loop starts at the first control point: the finish line.
+        dense[0] = pts[0]
         self.pts = dense
         self.acc = [0.0]
         for i in range(1, len(dense) + 1):
             self.acc.append(self.acc[-1] + math.dist(dense[i - 1], dense[i % len(dense)]))
         self.length = self.acc[-1]
+        self.cells = {}
+        for i, p in enumerate(dense):
+            self.cells.setdefault(self._cell(p), []).append(i)
+
+    def _cell(self, p):
+        return (int(math.floor(p[0] / self.CELL)), int(math.floor(p[1] / self.CELL)))
 
     def at(self, s):
         """(x, z) at route distance s, wrapped round the loop."""
@@ -119,7 +122,30 @@ class Course:
         return -ab * bc * ca / (2 * cross)
 
     def clearance(self, x, z):
-        return min(math.dist((x, z), p) for p in self.pts)
+        """Distance from (x, z) to the nearest point of the centre line."""
+        cx, cz = self._cell((x, z))
+        best = None
+        ring = 0
+        while True:
+            for i in range(cx - ring, cx + ring + 1):
+                for j in range(cz - ring, cz + ring + 1):
+                    if max(abs(i - cx), abs(j - cz)) != ring:
+                        continue
+                    for k in self.cells.get((i, j), ()):
+                        d = math.dist((x, z), self.pts[k])
+                        if best is None or d < best:
+                            best = d
+            # Anything in a further ring lies at least `ring` cells away.
+            if best is not None and best <= ring * self.CELL:
+                return best
+            ring += 1
+            if ring > 200:
+                return best if best is not None else 1e9
+
+    def bounds(self):
+        xs = [p[0] for p in self.pts]
+        zs = [p[1] for p in self.pts]
+        return min(xs), min(zs), max(xs), max(zs)
 
     def nodes(self):
         count = max(8, round(self.length / NODE_SPACING))
@@ -161,51 +187,28 @@ class Course:
         return [tuple(r) for r in self._runs(lambda s: abs(self.radius(s, 20)) > 160)
                 if r[1] - r[0] >= min_length]
 
+    def straight_at(self, s, before=60.0, after=80.0, radius=200.0):
+        """No bend tighter than `radius` from `before` metres before s to `after` metres past it."""
+        return all(abs(self.radius(s + d, 20)) > radius
+                   for d in range(-int(before), int(after), 5))
 
-# Islands: centre (x, z) before mirroring, footprint radii, height, and what grows there.
-ISLANDS = [
-    {"name": "PalmIsland", "at": (290, -95), "size": (120, 80), "height": 12, "turn": 15,
-     "hills": 2, "palms": 9, "rocks": 5, "hut": True, "crag": False, "lighthouse": False},
-    {"name": "HairpinIsle", "at": (88, 228), "size": (52, 40), "height": 8, "turn": -20,
-     "hills": 1, "palms": 4, "rocks": 2, "hut": False, "crag": False, "lighthouse": False},
-    {"name": "EastRocks", "at": (735, -40), "size": (70, 46), "height": 14, "turn": 30,
-     "hills": 0, "palms": 2, "rocks": 6, "hut": False, "crag": True, "lighthouse": False},
-    {"name": "SouthKey", "at": (330, -440), "size": (90, 50), "height": 9, "turn": -10,
-     "hills": 1, "palms": 6, "rocks": 3, "hut": False, "crag": False, "lighthouse": False},
-    {"name": "WestBank", "at": (-150, 60), "size": (80, 150), "height": 10, "turn": 5,
-     "hills": 3, "palms": 8, "rocks": 3, "hut": True, "crag": False, "lighthouse": False},
-    {"name": "NorthRock", "at": (120, 430), "size": (46, 36), "height": 14, "turn": 40,
-     "hills": 0, "palms": 0, "rocks": 5, "hut": False, "crag": True, "lighthouse": True},
-]
-MIN_ISLAND_CLEARANCE = 28.0  # open water between an island's beach and the lane's centre line
-
-
-
-# ---- level variants ----------------------------------------------------------------------------
-
-LIGHTS = {
-    "Day": {"sun": [50, -35, 0], "sunColor": [1, 0.97, 0.9, 1], "intensity": 1.05,
-            "top": [0.22, 0.47, 0.85, 1], "horizon": [0.7, 0.83, 0.95, 1],
-            "ambient": [0.42, 0.48, 0.56, 1], "fog": [0.7, 0.82, 0.92, 1],
-            "deep": [0.03, 0.2, 0.34, 1], "shallow": [0.1, 0.47, 0.56, 1]},
-    "Golden": {"sun": [20, 65, 0], "sunColor": [1, 0.84, 0.62, 1], "intensity": 1.0,
-               "top": [0.28, 0.42, 0.72, 1], "horizon": [0.98, 0.78, 0.56, 1],
-               "ambient": [0.46, 0.42, 0.4, 1], "fog": [0.95, 0.8, 0.64, 1],
-               "deep": [0.05, 0.18, 0.3, 1], "shallow": [0.2, 0.42, 0.48, 1]},
-    "Dusk": {"sun": [9, -115, 0], "sunColor": [1, 0.62, 0.46, 1], "intensity": 0.85,
-             "top": [0.12, 0.15, 0.36, 1], "horizon": [0.86, 0.48, 0.38, 1],
-             "ambient": [0.34, 0.3, 0.38, 1], "fog": [0.62, 0.42, 0.44, 1],
-             "deep": [0.04, 0.1, 0.2, 1], "shallow": [0.16, 0.26, 0.36, 1]},
-}
-
-
-def variant(level):
-    """How level N shows the course: mirrored, reversed, and its light."""
-    i = level - 1
-    return {"mirror": i % 2 == 1, "reverse": (i // 2) % 2 == 1,
-            "light": ("Day", "Golden", "Dusk")[i // 4]}
-
-
+    def check(self, name):
+        """What the computer drivers need of a course, or an AssertionError naming the fault."""
+        assert self.straight_at(0, 65, 60, 150), "%s: the start is not on a straight" % name
+        tight = min((abs(self.radius(k * 5.0)), k * 5.0) for k in range(int(self.length // 5)))
+        assert tight[0] >= TIGHTEST, "%s: a %.0f m bend at %.0f m" % (name, tight[0], tight[1])
+        reach = int(math.ceil(LEG_GAP / self.CELL))
+        for i in range(0, len(self.pts), 4):
+            ci, cj = self._cell(self.pts[i])
+            for a in range(ci - reach, ci + reach + 1):
+                for b in range(cj - reach, cj + reach + 1):
+                    for j in self.cells.get((a, b), ()):
+                        along = abs(self.acc[i] - self.acc[j])
+                        along = min(along, self.length - along)
+                        gap = math.dist(self.pts[i], self.pts[j])
+                        assert along <= 2.5 * LEG_GAP or gap >= LEG_GAP, \
+                            "%s: the legs at %.0f m and %.0f m are %.0f m apart" % (
+                                name, self.acc[i], self.acc[j], gap)
 # ---- the course in the scene ---------------------------------------------------------------------
 
 
@@ -218,7 +221,7 @@ def across(course, s, name, size, y, components, tag=None, children=None):
 
 def route(course):
     nodes = course.nodes()
-    names = ["N%02d" % k for k in range(len(nodes))]
+    names = ["N%03d" % k for k in range(len(nodes))]
     kids = []
     for k, (x, z) in enumerate(nodes):
         nx, nz = nodes[(k + 1) % len(nodes)]
@@ -342,7 +345,7 @@ def nitro_triggers(course):
     return thing("NitroTriggers", [0, 0, 0], children=kids)
 
 
-def buoys(course):
+def buoys(course, lit):
     kids = []
     s, k = 0.0, 0
     while s < course.length - 10:
@@ -350,14 +353,25 @@ def buoys(course):
         for side, offset in (("L", -LANE), ("R", LANE)):
             x, z = course.side(s, offset)
             colour = "Orange" if k % 2 == 0 else "Yellow"
-            kids.append({"template": "templates/race/Buoy" + colour,
+            kids.append({"template": "templates/race/Buoy" + colour + ("Lit" if lit else ""),
                          "name": "Buoy%s%03d" % (side, k), "position": vec(x, 0, z)})
-        s += 22 if tight else 40
+        s += 26 if tight else 48
         k += 1
     return thing("Buoys", [0, 0, 0], children=kids)
 
 
+
+
+# ---- shared with the ring levels -----------------------------------------------------------------
+
+MIN_ISLAND_CLEARANCE = 28.0  # open water between an island's beach and the lane's centre line
+
+
 def island(spec, mirror, course):
+    """A palm island of the ring levels' kind (tools/ring_scenery.py builds theirs with it):
+    its spec's centre, size, height, turn, hills, rocks, palms, hut, crag and lighthouse, kept
+    MIN_ISLAND_CLEARANCE from the course's centre line; the circuit levels' shore is
+    race_shore.py's."""
     cx, cz = spec["at"]
     turn = spec["turn"]
     if mirror:
@@ -417,8 +431,138 @@ def island(spec, mirror, course):
     return thing(name, [cx, 0, cz], rotation=[0, turn, 0], children=kids)
 
 
-def islands(course, mirror):
-    return thing("Islands", [0, 0, 0], children=[island(s, mirror, course) for s in ISLANDS])
+# ---- jump ramps and crates ---------------------------------------------------------------------
+
+# kind: (trigger tag, length along the route, width, lip height, bank in degrees)
+RAMPS = {
+    "jump": ("inAir", 14.0, 10.0, 2.2, 0),
+    "short": ("inAirShort", 10.0, 9.0, 1.2, 0),
+    "roll right": ("RightinAir", 12.0, 9.0, 1.8, 8),
+    "roll left": ("LeftinAir", 12.0, 9.0, 1.8, -8),
+}
+RAMP_FOOT = -0.3   # the deck starts under the surface, so the craft run onto it smoothly
+RAMP_DECK = 0.8    # thickness of the deck
+
+
+def ramp(course, name, k, f, kind, offset):
+    """A kicker the craft ride up and leave in the air: a sloping deck (solid), side rails,
+    and a trigger over the deck tagged for what the craft do in the air."""
+    tag, length, width, lip, bank = RAMPS[kind]
+    s = f * course.length
+    assert course.straight_at(s, 50, 70, 150), "%s: ramp %d (%s) is not on a straight" % (
+        name, k + 1, kind)
+    rise = lip - RAMP_FOOT
+    pitch = math.degrees(math.atan2(rise, length))
+    deck = math.hypot(rise, length)
+    p = math.radians(pitch)
+    # The deck's top face runs from RAMP_FOOT at the near end to `lip` at the far end.
+    centre = [0, RAMP_FOOT + rise / 2 - RAMP_DECK / 2 * math.cos(p), RAMP_DECK / 2 * math.sin(p)]
+    # A roll ramp's high side throws the craft over: right rolls rise on the left. It stands
+    # off the centre line with its high side outward, so a driver who clips its inner edge
+    # meets the low side.
+    assert bank * offset <= 0, "%s: ramp %d (%s) has its high side inward" % (name, k + 1, kind)
+    x, z = course.side(s, offset)
+    kids = [thing("Deck", centre, [
+        {"type": "BoxCollider", "size": vec(width, RAMP_DECK, deck)},
+        mesh("Box", [width, RAMP_DECK, deck], "Orange")], rotation=[-pitch, 0, -bank])]
+    for side in (-1, 1):
+        kids.append(part("Rail" + ("L" if side < 0 else "R"),
+                         [side * (width / 2 + 0.2), centre[1] + 0.5, centre[2]], "Box",
+                         [0.4, RAMP_DECK + 1.0, deck], "White", [-pitch, 0, -bank]))
+    # A white stripe across the lip, lying on the deck.
+    v = length / 2 - 0.6
+    kids.append(part("Stripe", [0, RAMP_FOOT + rise * (v + length / 2) / length + 0.06, v], "Box",
+                     [width - 0.2, 0.1, 1.0], "White", [-pitch, 0, -bank]))
+    kids.append(thing("AirTrigger", [0, lip / 2 + 1.5, 0.5],
+                      [trigger_box([width + 1, lip + 5, length + 3])], tag=tag))
+    return thing("Ramp%d" % (k + 1), [x, 0, z], rotation=[0, course.heading(s), 0],
+                 children=kids)
+
+
+def ramps(course, name, spec):
+    return thing("Ramps", [0, 0, 0],
+                 children=[ramp(course, name, k, *r) for k, r in enumerate(spec)])
+
+
+CRATE = 1.2        # edge of a crate, metres
+CRATE_GAP = 2.6    # centre to centre in a row
+CRATE_FLOAT = 0.12  # a crate hovers this far over the surface: it never touches the water box
+
+
+def crates(course, spec):
+    kids = []
+    for k, (f, offset, count) in enumerate(spec):
+        s = f * course.length
+        for i in range(count):
+            u = offset + (i - (count - 1) / 2) * CRATE_GAP
+            x, z = course.side(s + 3 * (i % 2), u)
+            kids.append({"template": "templates/race/Crate", "name": "Crate%d_%d" % (k + 1, i + 1),
+                         "position": vec(x, CRATE / 2 + CRATE_FLOAT, z),
+                         "rotation": vec(0, course.heading(s) + 25 * noise("crate", k, i), 0)})
+    return thing("Crates", [0, 0, 0], children=kids)
+
+
+def crate_template():
+    # Afloat without gravity just over the surface, so that a crate waiting in the lane costs
+    # the physics no resting contact; light enough that a racer knocks it away, and drag
+    # brings it to rest again.
+    return {"name": "Crate", "tag": "crate", "components": [
+        {"type": "Rigidbody", "mass": 12, "drag": 0.8, "angularDrag": 2, "useGravity": False},
+        {"type": "BoxCollider", "size": [CRATE, CRATE, CRATE]}], "children": [
+        part("Box", [0, 0, 0], "Box", [CRATE, CRATE, CRATE], "Wood"),
+        part("BandA", [0, 0, 0], "Box", [CRATE + 0.04, 0.16, CRATE + 0.04], "DarkGrey"),
+        part("BandB", [0, 0, 0], "Box", [0.16, CRATE + 0.04, CRATE + 0.04], "DarkGrey")]}
+
+
+# ---- what is solid ------------------------------------------------------------------------------
+
+# Metres over the water where the shore's solid boxes begin: a hull (up to about 0.9 m)
+# still meets their sides, the wheels' rays (from about 0.45 m down) pass under.
+SOLID_FLOOR = 0.62
+SOLID_TILE = 150.0  # metres: the shore's collision is one mesh per tile of the water this wide
+
+
+def box_corners(x, y, z, yaw, sx, sy, sz):
+    h = math.radians(yaw)
+    c, s = math.cos(h), math.sin(h)
+    out = []
+    for dy in (-0.5, 0.5):
+        for dx, dz in ((-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)):
+            u, v = dx * sx, dz * sz
+            out.append((x + u * c + v * s, y + dy * sy, z - u * s + v * c))
+    return out
+
+
+# The 12 triangles of a box whose corners box_corners() lists, turning outward.
+BOX_TRIANGLES = [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7]
+
+
+def lifted(box):
+    """The box from SOLID_FLOOR up."""
+    x, y, z, yaw, sx, sy, sz = box
+    bottom, top = max(y - sy / 2, SOLID_FLOOR), y + sy / 2
+    return (x, (bottom + top) / 2, z, yaw, sx, top - bottom, sz)
+
+
+def solid_ground(solids):
+    """The shore's solid boxes as static collision meshes, one per tile of the water: a few
+    objects for the racers' rays to test, each through its own bounding-volume tree, and only
+    the bodies near a tile meet it. Lifted, their bounds start above the wheels' short rays,
+    which meet only the water and the ramps."""
+    tiles = {}
+    for b in map(lifted, solids):
+        tiles.setdefault((math.floor(b[0] / SOLID_TILE), math.floor(b[2] / SOLID_TILE)), []).append(b)
+    kids = []
+    for (i, j), boxes in sorted(tiles.items()):
+        vertices, triangles = [], []
+        for b in boxes:
+            base = len(vertices)
+            vertices += [vec(*p) for p in box_corners(*b)]
+            triangles += [base + t for t in BOX_TRIANGLES]
+        kids.append(thing("Tile%d_%d" % (i, j), [0, 0, 0], [
+            {"type": "MeshCollider", "vertices": vertices, "triangles": triangles}]))
+    return thing("Solid", [0, 0, 0], children=kids)
 
 
 def grandstand(course):
@@ -465,22 +609,31 @@ def cameras(course):
     ]
 
 
-def environment(light):
-    L = LIGHTS[light]
+def environment(sky, course):
+    """Sun, sky and fog of the level, and the water, a good way past the course on every side."""
+    x0, z0, x1, z1 = course.bounds()
+    size = round(max(x1 - x0, z1 - z0) + 2600, -2)
+    centre = [round((x0 + x1) / 2), 0, round((z0 + z1) / 2)]
     return [
-        thing("Sun", [0, 0, 0], [{"type": "Light", "color": L["sunColor"],
-                                  "intensity": L["intensity"]}], rotation=L["sun"]),
-        thing("Sky", [0, 0, 0], [{"type": "Skybox", "topColor": L["top"],
-                                  "horizonColor": L["horizon"], "ambientColor": L["ambient"],
-                                  "fog": True, "fogColor": L["fog"], "fogStart": 150,
-                                  "fogEnd": 1100}]),
+        thing("Sun", [0, 0, 0], [{"type": "Light", "color": sky["sunColor"],
+                                  "intensity": sky["intensity"]}], rotation=sky["sun"]),
+        thing("Sky", [0, 0, 0], [{"type": "Skybox", "topColor": sky["top"],
+                                  "horizonColor": sky["horizon"], "ambientColor": sky["ambient"],
+                                  "sunSize": sky["sunSize"], "fog": True, "fogColor": sky["fog"],
+                                  "fogStart": 150, "fogEnd": sky["fogEnd"]}]),
         # Layer 10: the kit's wheels run on this collider, its top at height 0.
-        thing("Water", [0, 0, 0], [
-            {"type": "Water", "size": [2600, 2600], "deepColor": L["deep"],
-             "shallowColor": L["shallow"]}], layer="Water", children=[
-            thing("Surface", [0, -0.5, 0], [{"type": "BoxCollider", "size": [2600, 1, 2600]}],
-                  layer="Water")]),
+        thing("Water", centre, [
+            {"type": "Water", "size": [size, size], "deepColor": sky["deep"],
+             "shallowColor": sky["shallow"], "waveHeight": sky["waves"]}], layer="Water",
+              children=[thing("Surface", [0, -0.5, 0], [{"type": "BoxCollider",
+                                                         "size": [size, 1, size]}],
+                              layer="Water")]),
     ]
+
+
+def dark(sky):
+    """A night sky: lamps and lit buoys are worth their glow."""
+    return sum(sky["horizon"][:3]) < 0.8
 
 
 # ---- managers and the level ------------------------------------------------------------------
@@ -533,8 +686,11 @@ def hud_overrides():
 
 
 def level_scene(level):
-    v = variant(level)
-    course = Course(COURSE, v["mirror"], v["reverse"])
+    spec = COURSES[level - 1]
+    course = Course(spec["points"])
+    course.check(spec["name"])
+    shore = race_shore.build(course, level, spec["features"])
+    keep_clear(course, shore, spec)
     tx, tz = course.at(-8)
     objects = [
         managers(course, level),
@@ -546,45 +702,55 @@ def level_scene(level):
         finish_line(course),
         brake_zones(course),
         nitro_triggers(course),
-    ] + environment(v["light"]) + [
-        islands(course, v["mirror"]),
-        buoys(course),
+    ] + environment(spec["sky"], course) + [
+        ramps(course, spec["name"], spec["ramps"]),
+        crates(course, spec["crates"]),
+        solid_ground(shore.solids),
+        buoys(course, dark(spec["sky"])),
         finish_arch(course),
         grandstand(course),
-    ] + race_scenery.objects(course, level) + cameras(course) + [
+    ] + shore.objects() + race_scenery.objects(course, level, shore) + cameras(course) + [
         {"template": "templates/race/HudCanvas", "overrides": hud_overrides()},
         {"template": "templates/race/Canvas", "overrides": {
             "Starting Grid Panel/Start:Button.onClick": [ui_call("StartCountDown", 1)]}},
         # The race's ad placements live on this object; leaving the race removes it.
-        ads_caller(course),
-    ] + race_traffic.traffic(course, level)
-    return {"name": "Level%02d" % level, "objects": objects}
+        ads_caller(course, shore),
+    ] + race_traffic.traffic(course, level, shore)
+    return {"name": "Level%02d" % level, "objects": objects}, course, shore
 
 
-def buoy_template(colour):
-    return {"name": "Buoy" + colour, "children": [
-        part("Float", [0, 0.35, 0], "Cylinder", [0.9, 1.1, 0.9], colour),
-        part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "White")]}
+def keep_clear(course, shore, spec):
+    """The water the traffic and the water life leave to the race: the ramps with their run-up
+    and landing, the crate rows, and the start with its grid, arch and grandstand."""
+    for f, kind, offset in spec["ramps"]:
+        s = f * course.length
+        x, z = course.side(s + 10, offset)
+        shore.keep_clear(x, z, course.heading(s), RAMPS[kind][2] + 6, 70)
+    for f, offset, count in spec["crates"]:
+        s = f * course.length
+        x, z = course.side(s, offset)
+        shore.keep_clear(x, z, course.heading(s), count * CRATE_GAP + 6, 12)
+    x, z = course.side(-40, -LANE)
+    shore.keep_clear(x, z, course.heading(-40), 2 * LANE + 40, 120)
 
 
-def palm_template():
-    tall = 8
-    return {"name": "Palm", "children": [
-        part("Trunk", [0, tall / 2, 0], "Cylinder", [0.55, tall, 0.55], "Wood"),
-        part("Crown", [0, tall + 0.2, 0], "Sphere", [4.2, 1.1, 4.2], "Leaves"),
-        part("FrondA", [0, tall - 0.2, 0], "Box", [6.5, 0.15, 1.0], "Leaves", [0, 30, 12]),
-        part("FrondB", [0, tall - 0.2, 0], "Box", [6.5, 0.15, 1.0], "Leaves", [0, -40, -12]),
-        part("FrondC", [0, tall - 0.2, 0], "Box", [1.0, 0.15, 6.5], "Leaves", [10, 0, 0])]}
+def buoy_template(colour, lit):
+    # The float is the buoy's own mesh, half under water: a lane holds hundreds of buoys,
+    # and every object counts in the frame.
+    return {"name": "Buoy" + colour + ("Lit" if lit else ""),
+            "components": [mesh("Cylinder", [0.9, 1.8, 0.9], colour)], "children": [
+        part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "Glow" if lit else "White")]
+        + buoy_rings()}
 
 
 def make():
     files = {}
     for level in range(1, 13):
-        v = variant(level)
-        about = "Level %d: the course%s%s, %s light." % (
-            level, " mirrored" if v["mirror"] else "", " driven the other way" if v["reverse"]
-            else "", v["light"].lower())
-        files["scenes/Level%02d.json" % level] = as_json(level_scene(level), about)
+        spec = COURSES[level - 1]
+        scene, course, _ = level_scene(level)
+        about = "Level %d, %s: %s (%.1f km)." % (level, spec["name"], spec["about"],
+                                                 course.length / 1000)
+        files["scenes/Level%02d.json" % level] = as_json(scene, about)
     for family, c in CRAFT.items():
         files["resources/PlayerVehicles/%s.json" % family] = as_json(
             player_template(family), 'Player craft "%s": %s.' % (family, c["about"]))
@@ -605,10 +771,16 @@ def make():
     files["templates/race/Canvas.json"] = as_json(
         side_canvas(), "The win-cash banner and the starting grid, shared by every level.")
     for colour in ("Orange", "Yellow"):
-        files["templates/race/Buoy%s.json" % colour] = as_json(
-            buoy_template(colour), "A lane buoy.")
-    files["templates/race/Palm.json"] = as_json(palm_template(), "A palm tree, 8 m tall.")
-    for name, (about, values) in NEW_MATERIALS.items():
+        for lit in (False, True):
+            files["templates/race/Buoy%s%s.json" % (colour, "Lit" if lit else "")] = as_json(
+                buoy_template(colour, lit), "A lane buoy%s." % (" with a lamp" if lit else ""))
+    for name, (template, about) in race_shore.TREE_TEMPLATES.items():
+        files["templates/race/%s.json" % name] = as_json(template(), about)
+    files["templates/race/Crate.json"] = as_json(
+        crate_template(), "A floating crate: the player's craft smashes it.")
+    materials = dict(NEW_MATERIALS)
+    materials.update(race_shore.SHORE_MATERIALS)
+    for name, (about, values) in materials.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     files.update(pictures())
     files.update(stunt_files())

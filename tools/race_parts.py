@@ -16,7 +16,7 @@ AVAILABLE = {
     "WaterAITraffic", "AIStuntControl", "AIShipTextChange", "AiShipWaterSplashController",
     "trafficcontrol", "MovingCar", "PlayerTextChange", "DestroyeAIShips",
     "AccelerateControl", "RotatingPlayerCarTyre", "NOSController", "CheckNosBtn",
-    "BoatRacerAnimationController",
+    "BoatRacerAnimationController", "LandingSplash",
     # ring races
     "GameManager", "RingsGenerator", "AiRingsGenerator", "gamefinishscript", "StartCamAnimationz",
     "RaceStartNumber", "CameraController", "LevelData", "checkpointa", "AIcheckpoint",
@@ -289,10 +289,6 @@ PICTURES = {"round": _disc, "dial": _ring, "wheel": _wheel, "button": _grip}
 def pictures():
     return {"pictures/hud/%s.png" % name: _picture(128, f) for name, f in sorted(PICTURES.items())}
 
-
-# ---- the racers ------------------------------------------------------------------------------
-
-# The garage's three craft with the handling the kit tuned for them (a race
 
 def dump(value, level=0, column=0, width=120):
     """JSON with whatever fits on a line kept on one line, the rest one entry a line."""

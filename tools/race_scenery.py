@@ -165,10 +165,15 @@ class _Clearance:
     """Distances from the course's centre line and from the level's traffic: every point of
     the boats' waypoint loops and the jet ski's run, and their pontoons."""
 
-    def __init__(self, course, level):
+    def __init__(self, course, level, shore=None):
         count = max(16, int(course.length // 8))
         self.lane = [course.at(course.length * k / count) for k in range(count)]
-        self.traffic = _traffic_points(race_traffic.traffic(course, level))
+        self.shore = shore
+        self.traffic = _traffic_points(race_traffic.traffic(course, level, shore))
+
+    def free(self, x, z, room):
+        """Nothing of the level's shore (nor its ramps and crates) within `room` of (x, z)."""
+        return self.shore is None or self.shore.free(x, z, room)
 
     def of_lane(self, x, z):
         return min(math.dist((x, z), p) for p in self.lane)
@@ -199,13 +204,15 @@ def _traffic_points(objects):
     return pts
 
 
-def _spot(course, clear, s, offset, margin, room, tries=6):
+def _spot(course, clear, s, offset, margin, room, tries=20):
     """(s, (x, z)): a place `offset` metres right of the route at s or, failing that, further
     along, that keeps LANE + margin from every part of the route (bends and nearby legs
-    included) and `room` from the traffic; (s, None) when none of the tries does."""
+    included) and `room` from the traffic and the shore; (s, None) when none of the tries
+    does."""
     for _ in range(tries):
         x, z = course.side(s, offset)
-        if clear.of_lane(x, z) >= LANE + margin and clear.of_traffic(x, z) >= room:
+        if clear.of_lane(x, z) >= LANE + margin and clear.of_traffic(x, z) >= room and \
+                clear.free(x, z, room):
             return s, (x, z)
         s += course.length * 0.05
     return s, None
@@ -345,7 +352,8 @@ def signs(course, level, clear=None):
         for k in range(2):
             fs = s + 14 + 10 * k
             x, z = course.side(fs, side * NEAR_EDGE)
-            if clear.of_lane(x, z) < LANE + 1.5 or clear.of_traffic(x, z) < 4:
+            if clear.of_lane(x, z) < LANE + 1.5 or clear.of_traffic(x, z) < 4 or \
+                    not clear.free(x, z, 3):
                 continue
             kids.append(thing("Flag%d" % k, [x, 0, z],
                               rotation=[0, _facing_lane(course, fs, side), 0], children=[
@@ -428,9 +436,10 @@ def spectators(course, level, clear=None):
         crowd])]
 
 
-def objects(course, level):
-    """Every scenery object of level `level` on its course, as scene objects."""
-    clear = _Clearance(course, level)
+def objects(course, level, shore=None):
+    """Every scenery object of level `level` on its course, as scene objects; clear of the
+    level's shore (race_shore.Shore) when one is given."""
+    clear = _Clearance(course, level, shore)
     return ([floating_objects(course, level, clear), marker_buoys(course, level, clear),
              debris(course, level, clear), signs(course, level, clear)]
             + shark(course, level, clear) + windmill(course, level, clear)

@@ -2,8 +2,10 @@
 craft and the ripples of a slow one, each wheel's splash, the land and water wheel models,
 and the sparks of a broken crate. Not a generator itself; race_levels.py writes them."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from race_water import bow_spray, crown, rings, rooster_tail, wake, water_files
 
 SPARKS = "templates/race/MetalSparks"
+SPLASH = "templates/race/Splash"
 
 # Translucent water and glowing sparks, added to the shared materials.
 STUNT_MATERIALS = {
@@ -19,57 +21,33 @@ STUNT_MATERIALS = {
     "Rubber": ("Wheel tyres: near black, matte.", {"color": [0.07, 0.07, 0.08, 1], "specular": 0.05}),
 }
 
-# Where each family's hull ends: bow and stern along z, half the beam.
-HULLS = {"Speeder": (2.05, -1.85, 0.85), "Rocket": (2.45, -2.05, 0.8), "Racer": (2.0, -2.0, 0.95)}
+# Where each family's hull ends: bow and stern along z, half the beam, and how big its
+# spray and wake are (the catamaran's twin engines throw the most).
+HULLS = {"Speeder": (2.05, -2.05, 0.88, 0.9), "Racer": (2.35, -2.35, 0.82, 1.0),
+         "Rocket": (2.35, -2.35, 1.0, 1.15)}
 
 WHEELS = ("FL", "FR", "RL", "RR")
 
 
-def droplets(name, start, velocity, count, size, grow, material="Spray"):
-    """Drops thrown from `start` with `velocity` (m/s), spaced along their fall at 0.08 s,
-    each a little bigger than the one before: a splash read as a string of drops."""
-    drops = []
-    for k in range(count):
-        t = 0.06 + 0.08 * k
-        x, y, z = (start[i] + velocity[i] * t for i in range(3))
-        y -= 4.9 * t * t
-        d = size * (1 + grow * k)
-        drops.append(part("%s%d" % (name, k), [x, max(y, 0.05), z], "Sphere",
-                          [d, d * 0.8, d * 1.3], material))
-    return drops
-
-
 def spray(family):
-    """Water thrown up by a fast craft: drops fanning off both sides of the bow, a thin
-    rooster tail behind the engine and a V of foam on the water. Low and thin, so the chase
-    camera still sees the craft through it. Hidden until the craft is fast."""
-    bow, stern, beam = HULLS[family]
-    pieces = []
-    for side, sx in (("L", -1), ("R", 1)):
-        # Two strings of drops a side: one thrown high, one flatter and further back.
-        pieces += droplets("Bow" + side, [sx * beam, 0.3, bow - 0.9], [sx * 4.5, 3.2, -2.5], 5,
-                           0.16, 0.35)
-        pieces += droplets("Fan" + side, [sx * beam, 0.25, bow - 1.4], [sx * 5.5, 2.0, -4.0], 4,
-                           0.12, 0.4)
-        pieces += [
-            part("Sheet" + side, [sx * (beam + 0.3), 0.22, -0.2], "Sphere", [0.08, 0.4, 2.2],
-                 "Mist", [0, sx * 10, -sx * 60]),
-            part("Wake" + side, [sx * 1.5, 0.02, stern - 3.3], "Box", [0.18, 0.02, 5.6], "Foam",
-                 [0, -sx * 13, 0]),
-        ]
-    pieces += droplets("Tail", [0, 0.35, stern - 0.2], [0, 5.0, -5.0], 5, 0.16, 0.25)
-    pieces.append(part("Churn", [0, 0.02, stern - 2.4], "Sphere", [1.1, 0.04, 3.4], "Foam"))
+    """What a fast craft throws up: sheets of spray off the bow, a rooster tail behind the
+    engine and the wake's V of foam spreading back. Thin and see-through, so the chase
+    camera still sees the craft through them. Hidden until the craft is fast."""
+    bow, stern, beam, size = HULLS[family]
+    # Where the planing bow meets the water, a third of the way back, a little in from the
+    # deck's edge.
+    pieces = bow_spray(beam * 0.82, bow - 1.5, size)
+    pieces += rooster_tail(stern - 0.2, size)
+    pieces += wake(stern + 0.2, 5.5 * size, 16 * size)
     return thing("Spray", [0, 0, 0], children=pieces, active=False)
 
 
 def ripples(family):
     """Rings on the water round a craft at rest."""
-    bow, stern, beam = HULLS[family]
-    length = bow - stern
-    mid = (bow + stern) / 2
-    return thing("Ripples", [0, 0, 0], children=[
-        part("Inner", [0, 0.03, mid], "Torus", [2 * beam + 1.0, 0.07, length + 1.0], "Ripple"),
-        part("Outer", [0, 0.02, mid], "Torus", [2 * beam + 2.6, 0.05, length + 2.8], "Ripple")])
+    bow, stern, _, _ = HULLS[family]
+    ring = rings(bow - stern + 2.2)
+    ring[0]["position"][2] = r3((bow + stern) / 2)
+    return thing("Ripples", [0, 0, 0], children=ring)
 
 
 # Side (-1 left, 1 right) and z of each wheel, as the kit's craft mount them.
@@ -79,7 +57,7 @@ WHEEL_SPOTS = {"FL": (-1, 1.3), "FR": (1, 1.3), "RL": (-1, -1.3), "RR": (1, -1.3
 def tyres(family):
     """Wheel models for land (ramps, decks) and water models (spray rails) at each wheel;
     the wheels' ground contact picks which four show. On the water at first."""
-    _, _, beam = HULLS[family]
+    _, _, beam, _ = HULLS[family]
     kids = []
     for w, (sx, z) in WHEEL_SPOTS.items():
         land = part("Land" + w, [sx * (beam - 0.05), 0.2, z], "Cylinder", [0.5, 0.22, 0.5],
@@ -87,8 +65,9 @@ def tyres(family):
         land["components"][0]["enabled"] = False
         kids.append(land)
     for w, (sx, z) in WHEEL_SPOTS.items():
-        kids.append(part("Water" + w, [sx * (beam - 0.02), 0.1, z], "Box", [0.1, 0.08, 0.8],
-                         "Chrome"))
+        # Spray rails along the bottom, at the water line under the hull's side.
+        kids.append(part("Water" + w, [sx * beam * 0.72, 0.04, z], "Box", [0.06, 0.05, 0.8],
+                         "Carbon"))
     return thing("Tyres", [0, 0, 0], children=kids)
 
 
@@ -97,11 +76,41 @@ def tyre_refs(family):
 
 
 def wheel_splash(sx):
-    """The two splash pieces a wheel throws out to its side on the water at speed: a thin
-    sheet and a drop beyond it."""
-    return [part("Splash", [sx * 0.4, -0.3, -0.4], "Sphere", [0.06, 0.3, 0.8], "Mist",
-                 [0, sx * 20, -sx * 55]),
-            part("SplashMist", [sx * 0.75, -0.1, -0.8], "Sphere", [0.14, 0.11, 0.18], "Spray")]
+    """The two splash pieces a wheel throws out to its side on the water at speed: a low
+    sheet of spray and a streak of foam beside it."""
+    sheet = thing("Splash", [sx * 0.25, -0.45, 0], children=[
+        part("Sheet", [0, 0.2, -0.35], "Plane", [0.8, 1, 0.4], "BowSpray" if sx < 0 else "BowSprayR",
+             [-90, -sx * 90, 0])], rotation=[0, -sx * 20, -sx * 35])
+    foam = part("SplashMist", [sx * 0.45, -0.42, -0.5], "Plane", [0.5, 1, 1.4], "WakeSoft")
+    return [sheet, foam]
+
+
+def landing_splash(wheels):
+    """The splash a craft throws up coming down on the water after a jump."""
+    return comp("LandingSplash", wheels=[wheels + w for w in WHEELS], splashPrefab=SPLASH)
+
+
+def splash_template():
+    """Where a craft lands on the water: a crown of water, a ring of foam and a burst of
+    drops, for the moment before it is removed."""
+    drops = []
+    for k in range(10):
+        a = 360.0 * k / 10 + 15 * noise("splash", k)
+        reach = 1.3 + 0.9 * noise("reach", k)
+        t = math.radians(a)
+        d = 0.08 + 0.08 * noise("size", k)
+        drops.append(part("Drop%d" % k, [reach * math.sin(t), 0.9 + 0.8 * noise("up", k),
+                                          reach * math.cos(t)], "Sphere", [d, d * 1.3, d], "Spray"))
+    return {"name": "Splash", "children": crown(3.2, 1.6) + drops}
+
+
+def opponent_splash(family):
+    """An opponent's spray and wake, as the player's; off until the race is on."""
+    bow, stern, beam, size = HULLS[family]
+    pieces = bow_spray(beam * 0.82, bow - 1.5, size * 0.9)
+    pieces += rooster_tail(stern - 0.2, size * 0.9)
+    pieces += wake(stern + 0.2, 5.0 * size, 14 * size)
+    return [thing("WaterSplash", [0, 0, 0], active=False, children=pieces)]
 
 
 def with_stunts(template, family):
@@ -116,6 +125,8 @@ def with_stunts(template, family):
     if have("WaterEffcetControoler"):
         comps.append(comp("WaterEffcetControoler", Speedparticles=root + "/Spray",
                           Stopparticles=root + "/Ripples", PLayerColScript=root))
+    if have("LandingSplash"):
+        comps.append(landing_splash(root + "/Wheels/"))
     if have("CarStablizerInAir"):
         w = root + "/Wheels/"
         comps.append(comp("CarStablizerInAir", FrontLeftWheelObj=w + "FL",
@@ -150,14 +161,23 @@ def sparks_template():
             part("Spark", [0, reach * math.cos(t), reach * math.sin(t)], "Box",
                  [0.05, length, 0.05], "Spark", [tilt, 0, 0])]))
     flash = part("Flash", [0, 0.15, 0], "Sphere", [0.55, 0.4, 0.55], "Glow")
-    return {"name": "MetalSparks", "children": [flash] + rays}
+    # The crate floats: its break throws up water too, a crown opening along the hit.
+    return {"name": "MetalSparks", "children": [flash] + rays + crown(2.4, 1.4)[:4]}
+
+
+def buoy_rings():
+    """The rings the chop makes round a buoy."""
+    return rings(2.6, name="Ripples")
 
 
 def stunt_files():
-    files = {}
+    files = water_files()
     if have("PLayerCol"):
         files[SPARKS + ".json"] = as_json(sparks_template(),
-                                          "Sparks off a crate the player's craft breaks.")
+                                          "Sparks and spray off a crate the player's craft breaks.")
+    if have("LandingSplash"):
+        files[SPLASH + ".json"] = as_json(splash_template(),
+                                          "The splash of a craft landing on the water.")
     for name, (about, values) in STUNT_MATERIALS.items():
         files["materials/%s.json" % name] = ("// %s\n%s\n" % (about, json.dumps(values))).encode()
     return files

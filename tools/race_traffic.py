@@ -11,10 +11,12 @@ import json
 import math
 
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
+from race_water import rooster_tail, wake
 
 LANE = 15.0                     # the racing lane's half width, as the levels lay it out
 NEAR, FAR = LANE + 6, LANE + 12  # the two legs of a loop beside the lane
 CLEAR = LANE + 4                # no traffic point closer than this to any part of the lane
+SHORE_ROOM = 8.0                # and none closer than this to the shore, the ramps or the crates
 START_ZONE = (-150.0, 60.0)     # route distances round the line: grid, grandstand, arch
 PLAYER_TAG, TRAFFIC_TAG, CROWD_TAG = "Player", "AITraffic", "crowdcontroller"
 # The boats' own height: all three sensor rays then meet a craft's hull
@@ -23,7 +25,6 @@ RIDE = 0.4
 
 PAINTS = ["Red", "Blue", "Green", "Orange", "Yellow", "Purple", "Teal", "White"]
 
-# The splash uses the craft's "Spray" and "Foam", which race_stunts.py provides.
 MATERIALS = {
     "LampRed": ("Brake lights: unlit red.", {"color": [1.0, 0.16, 0.1, 1], "unlit": True}),
 }
@@ -98,6 +99,9 @@ def boat_template(kind):
               [{"type": "BoxCollider", "size": vec(b["beam"], 1.9, b["length"] * 0.95)}],
               tag=TRAFFIC_TAG),
         thing("Body", [0, 0, 0], children=[_mesh_part(s) for s in LOOKS[kind]()]),
+        # A boat under way leaves a faint wake, wider and longer the bigger it is.
+        thing("Wake", [0, 0, 0], children=wake(-half + 0.3, b["beam"] * 1.8, b["length"] * 1.8,
+                                               "WakeSoft", w + 0.1)),
         thing("Headlight", [0, w + 1.6, half - 0.4],
               [mesh("Sphere", [0.45, 0.45, 0.2], "Glow")], active=False),
         thing("BreakLight", [0, w + 1.5, -half + 0.2], children=[
@@ -135,8 +139,8 @@ def jet_ski_template():
                 part("Hull", [0, 0.15, 0], "Hull", [1.1, 0.55, 3.0], "Yellow"),
                 part("Seat", [0, 0.6, -0.4], "Box", [0.5, 0.2, 1.2], "DarkGrey"),
                 part("Rider", [0, 1.15, -0.3], "Capsule", [0.45, 1.0, 0.4], "Red"),
-                part("Helmet", [0, 1.75, -0.25], "Sphere", [0.38, 0.38, 0.38], "White"),
-                part("Spray", [0, 0.1, -2.0], "Sphere", [1.4, 0.35, 1.8], "Foam")])]}
+                part("Helmet", [0, 1.75, -0.25], "Sphere", [0.38, 0.38, 0.38], "White")]),
+                thing("Spray", [0, 0, 0], children=rooster_tail(-1.4, 0.5) + wake(-1.4, 3, 8))]}
 
 
 def pontoon(name, position, heading):
@@ -166,29 +170,22 @@ def opponent_dressing(name, paint, hull_parts):
     return comps
 
 
-def opponent_splash():
-    """Spray off both sides of the stern and a wake behind it; off until the race is on."""
-    if not have("AiShipWaterSplashController"):
-        return []
-    return [thing("WaterSplash", [0, 0, 0], active=False, children=[
-        part("SprayL", [-0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Spray", [0, -12, 0]),
-        part("SprayR", [0.75, 0.35, -2.3], "Sphere", [0.8, 0.45, 1.6], "Spray", [0, 12, 0]),
-        part("Wake", [0, 0.06, -4.2], "Sphere", [1.8, 0.12, 4.0], "Foam")])]
-
-
 # ---- where the traffic goes on a course ------------------------------------------------------
 
 
 class _Water:
     """What a course leaves free: distances to the lane and to traffic placed so far."""
 
-    def __init__(self, course):
+    def __init__(self, course, shore=None):
         self.course = course
+        self.shore = shore
         self.step = 6.0
         self.line = [course.at(k * self.step) for k in range(int(course.length // self.step))]
         self.taken = []
 
     def clear_of_lane(self, x, z):
+        if self.shore is not None and not self.shore.free(x, z, SHORE_ROOM):
+            return False
         return all(math.hypot(x - a, z - b) >= CLEAR for a, b in self.line)
 
     def clear_of_traffic(self, x, z, room=14.0):
@@ -306,12 +303,13 @@ def _jet_ski_run(water, level):
     return [thing("JetSkiRun", [0, 0, 0], children=kids), ski]
 
 
-def traffic(course, level):
+def traffic(course, level, shore=None):
     """The level's traffic as one scene object: boats with their waypoint loops, on every
-    third level a ferry whose passing switches a fishing fleet, and a jet ski run."""
+    third level a ferry whose passing switches a fishing fleet, and a jet ski run; clear of
+    the level's shore (race_shore.Shore) when one is given."""
     if not have("WaterAITraffic"):
         return []
-    water = _Water(course)
+    water = _Water(course, shore)
     root = "Traffic"
     kids = []
 

@@ -152,6 +152,10 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
                    "--window\n";
             return 2;
         }
+        if (raceOptions.rings() && (race->count("--all-finish") || race->count("--max-stuck"))) {
+            err << "wakerace race: --all-finish and --max-stuck apply to a circuit race only\n";
+            return 2;
+        }
         bool setUp = false;
         for (const char* name : {"--type", "--laps", "--racers", "--difficulty"})
             setUp = setUp || race->count(name) > 0;

@@ -75,6 +75,13 @@ void AddRaceOptions(CLI::App& race, RaceOptions& o) {
         ->check(CLI::Range(1.0f, 36000.0f));
     race.add_flag("--progress", o.progress,
                   "Print a line on each new lap of the player (each ring in a ring race)");
+    race.add_flag("--all-finish", o.allFinish,
+                  "After the results, go on until every racer has finished; a racer that has "
+                  "not within the time limit fails the run");
+    race.add_option("--max-stuck", o.maxStuck,
+                    "Fail the run when a racer goes more than SECONDS without getting 10 m "
+                    "further along the route (default: never)")
+        ->check(CLI::Range(0.1f, 36000.0f));
 }
 
 std::string CheckRaceLevel(RaceOptions& o, const std::vector<std::string>& ringLevels,

@@ -23,6 +23,8 @@ struct RaceOptions {
     bool window = false;
     float timeLimit = 900;  // simulated seconds before the run gives up
     bool progress = false;  // a line on each new lap (each ring of a ring race) of the player
+    bool allFinish = false;  // go on after the results until every racer has finished
+    float maxStuck = 0;      // a racer stuck longer than this fails the run (0: never)
 
     bool rings() const { return build == "rings"; }
     /// The circuit level's build index (1 when `level` is empty).

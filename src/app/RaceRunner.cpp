@@ -18,6 +18,33 @@
 namespace app {
 namespace {
 
+// What only a circuit race measures: how long its racers were stuck, and whether every
+// racer finished.
+void PrintStuck(const RaceSession& session, std::ostream& out) {
+    out << " stuck_s=" << std::setprecision(1) << session.longestStuck();
+}
+void PrintStuck(const RingRaceSession&, std::ostream&) {}
+
+int CircuitVerdict(const RaceOptions& o, const RaceSession& session, std::ostream& err) {
+    int status = 0;
+    if (o.allFinish && !session.allFinished()) {
+        err << "wakerace race: not every racer finished within " << o.timeLimit
+            << " simulated seconds\n";
+        status = 1;
+    }
+    if (o.maxStuck > 0 && session.longestStuck() > o.maxStuck) {
+        err << "wakerace race: " << session.stuckRacer() << " was stuck for " << std::fixed
+            << std::setprecision(1) << session.longestStuck() << " s (more than " << o.maxStuck
+            << "), from " << std::setprecision(0) << session.stuckAt() << " m of the lap\n";
+        err.unsetf(std::ios::floatfield);
+        status = 1;
+    }
+    return status;
+}
+int CircuitVerdict(const RaceOptions&, const RingRaceSession&, std::ostream&) {
+    return 0;
+}
+
 template <class Session>
 void PrintSummary(const RaceOptions& o, const Session& session, double wallSeconds,
                   std::ostream& out) {
@@ -27,7 +54,9 @@ void PrintSummary(const RaceOptions& o, const Session& session, double wallSecon
         << " type=" << (o.rings() ? "rings" : o.type) << " racers=" << session.racers()
         << " laps=" << session.laps() << " sim_s=" << sim << " wall_s=" << std::setprecision(2)
         << wallSeconds << " rtf=" << std::setprecision(0)
-        << (wallSeconds > 0 ? sim / wallSeconds : 0) << "\n";
+        << (wallSeconds > 0 ? sim / wallSeconds : 0);
+    PrintStuck(session, out);
+    out << "\n";
     out.unsetf(std::ios::floatfield);
 }
 
@@ -36,10 +65,12 @@ int Finish(const RaceOptions& o, const Session& session, double wall, std::ostre
            std::ostream& err) {
     session.PrintTable(out);
     PrintSummary(o, session, wall, out);
-    if (session.reachedResults()) return 0;
-    err << "wakerace race: no " << (o.rings() ? "complete or failed screen" : "results")
-        << " within " << o.timeLimit << " simulated seconds\n";
-    return 1;
+    if (!session.reachedResults()) {
+        err << "wakerace race: no " << (o.rings() ? "complete or failed screen" : "results")
+            << " within " << o.timeLimit << " simulated seconds\n";
+        return 1;
+    }
+    return CircuitVerdict(o, session, err);
 }
 
 template <class Session>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <iomanip>
 
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "game/race/OpponentControl.h"
+#include "game/race/ProgressTracker.h"
 #include "game/race/RaceManager.h"
 #include "game/race/Statistics.h"
 #include "game/state/StoreKeys.h"
@@ -85,10 +87,14 @@ bool RaceSession::AfterFrame(engine::Engine& engine, std::ostream& progress) {
     racers_ = race->totalRacers;
     laps_ = race->totalLaps;
     if (race->raceStarted && !handedOver_) HandOverPlayer(engine);
+    if (race->raceStarted && watched_.empty()) WatchRacers(engine);
+    StepStuckClocks(engine.time().deltaTime());
     if (options_.progress) ReportLap(engine, progress);
     const game::RaceState state = race->_raceState;
-    if (state == game::RaceState::Complete || state == game::RaceState::KnockedOut) {
+    if (state == game::RaceState::Complete || state == game::RaceState::KnockedOut)
         reachedResults_ = true;
+    allFinished_ = !watched_.empty() && EveryRacerDone();
+    if (reachedResults_ && (!options_.allFinish || allFinished_)) {
         Collect(engine);
         return false;
     }
@@ -109,6 +115,53 @@ void RaceSession::HandOverPlayer(engine::Engine& engine) {
     if (auto* driver = player->GetComponent<game::OpponentControl>())
         driver->SetDifficulty(game::RaceManager::instance->aiDifficulty);
     handedOver_ = true;
+}
+
+void RaceSession::WatchRacers(engine::Engine& engine) {
+    for (game::Statistics* s : engine.scene().FindObjectsOfType<game::Statistics>())
+        watched_.push_back({s, s->GetComponent<game::ProgressTracker>(), {}});
+}
+
+void RaceSession::StepStuckClocks(float seconds) {
+    for (Watched& w : watched_) {
+        const game::Statistics* s = w.racer;
+        if (!s || !w.tracker || s->finishedRace || s->knockedOut) continue;
+        w.clock.Step(w.tracker->progressDistance, seconds);
+    }
+}
+
+bool RaceSession::EveryRacerDone() const {
+    return std::all_of(watched_.begin(), watched_.end(), [](const Watched& w) {
+        const game::Statistics* s = w.racer;
+        return !s || s->finishedRace || s->knockedOut;
+    });
+}
+
+float RaceSession::longestStuck() const {
+    float longest = 0;
+    for (const Watched& w : watched_) longest = std::max(longest, w.clock.longest());
+    return longest;
+}
+
+const RaceSession::Watched* RaceSession::MostStuck() const {
+    const Watched* worst = nullptr;
+    for (const Watched& w : watched_)
+        if (!worst || w.clock.longest() > worst->clock.longest()) worst = &w;
+    return worst;
+}
+
+std::string RaceSession::stuckRacer() const {
+    const Watched* worst = MostStuck();
+    if (!worst || !worst->racer) return {};
+    return worst->racer->racerDetails.racerName;
+}
+
+float RaceSession::stuckAt() const {
+    const Watched* worst = MostStuck();
+    const game::RaceManager* race = game::RaceManager::instance.get();
+    if (!worst) return 0;
+    const float from = worst->clock.longestFrom();
+    return race && race->raceDistance > 0 ? std::fmod(from, race->raceDistance) : from;
 }
 
 void RaceSession::ReportLap(engine::Engine& engine, std::ostream& progress) {
@@ -140,6 +193,8 @@ void RaceSession::Collect(engine::Engine& engine) {
                                                        : s->gameObject().name();
         r.bestLap = s->bestLapTime.empty() ? "--:--:--" : s->bestLapTime;
         r.totalTime = s->totalRaceTime;
+        for (const Watched& w : watched_)
+            if (w.racer.get() == s) r.stuckSeconds = w.clock.longest();
         results_.push_back(r);
         const engine::Vector3 p = s->gameObject().transform().position();
         hash.Add(p.x);

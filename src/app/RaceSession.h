@@ -5,10 +5,17 @@
 #include <vector>
 
 #include "app/RaceOptions.h"
+#include "app/StuckClock.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Engine;
 }
+
+namespace game {
+class ProgressTracker;
+class Statistics;
+}  // namespace game
 
 namespace app {
 
@@ -21,11 +28,13 @@ struct RaceResult {
     std::string totalTime;
     bool finished = false;
     bool knockedOut = false;
+    float stuckSeconds = 0;  // the longest time the racer was stuck (StuckClock)
 };
 
 /// Drives one race for `wakerace race`: stores the set-up as the menu would, loads the
-/// level, hands the player's craft to a computer driver at GO and tells when the
-/// results are up. The same for a headless run and a window.
+/// level, hands the player's craft to a computer driver at GO, times how long each racer
+/// is stuck and tells when the results are up (with `allFinish`, when every racer has
+/// finished too). The same for a headless run and a window.
 class RaceSession {
   public:
     /// The garage's craft resource names, in its order (craft 1 to 3).
@@ -39,6 +48,8 @@ class RaceSession {
     bool AfterFrame(engine::Engine& engine, std::ostream& progress);
 
     bool reachedResults() const { return reachedResults_; }
+    /// Every racer has finished (or been knocked out) by the end of the run.
+    bool allFinished() const { return allFinished_; }
     bool timedOut() const { return timedOut_; }
     double simulatedSeconds() const { return simulated_; }
     /// Racers and laps of the race as it ran (a knockout has racers − 1 laps; the racers
@@ -47,13 +58,29 @@ class RaceSession {
     int laps() const { return laps_; }
     const std::vector<RaceResult>& results() const { return results_; }
 
+    /// The longest time any racer was stuck so far, who that was, and where on the lap
+    /// (metres of route from the finish line) it began.
+    float longestStuck() const;
+    std::string stuckRacer() const;
+    float stuckAt() const;
+
     /// The results table, one line a racer, best first.
     void PrintTable(std::ostream& out) const;
     /// A hash of the final poses, ranks and clocks of every racer (determinism checks).
     uint64_t finalStateHash() const { return hash_; }
 
   private:
+    struct Watched {
+        engine::Ptr<game::Statistics> racer;
+        engine::Ptr<game::ProgressTracker> tracker;
+        StuckClock clock;
+    };
+
     void HandOverPlayer(engine::Engine& engine);
+    void WatchRacers(engine::Engine& engine);
+    void StepStuckClocks(float seconds);
+    bool EveryRacerDone() const;
+    const Watched* MostStuck() const;
     void Collect(engine::Engine& engine);
     void ReportLap(engine::Engine& engine, std::ostream& progress);
 
@@ -61,12 +88,14 @@ class RaceSession {
     bool handedOver_ = false;
     bool reachedResults_ = false;
     bool timedOut_ = false;
+    bool allFinished_ = false;
     bool loadedOnce_ = false;
     int reportedLap_ = 0;
     int racers_ = 0, laps_ = 0;
     double simulated_ = 0;
     double startTime_ = 0;
     std::vector<RaceResult> results_;
+    std::vector<Watched> watched_;
     uint64_t hash_ = 0;
 };
 

@@ -54,7 +54,13 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-TextFetch::Result ReadWeb(const std::string& url, float timeoutSeconds) {
+// Asked by libcurl every so often while it waits; non-zero ends the transfer.
+int StopWhenCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
+}
+
+TextFetch::Result ReadWeb(const std::string& url, float timeoutSeconds,
+                          const std::atomic<bool>* cancelled) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return Failure("cannot start a web request");
     std::string text;
@@ -73,7 +79,13 @@ TextFetch::Result ReadWeb(const std::string& url, float timeoutSeconds) {
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &text);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    if (cancelled) {
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &StopWhenCancelled);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelled);
+    }
     const CURLcode code = curl_easy_perform(c);
+    if (code == CURLE_ABORTED_BY_CALLBACK) return Failure(url + ": given up");
     if (code == CURLE_WRITE_ERROR) return Failure(url + ": the answer is too long");
     if (code != CURLE_OK)
         return Failure(url + ": " + (error[0] ? error : curl_easy_strerror(code)));
@@ -92,6 +104,7 @@ struct TextFetch::Shared {
     std::mutex mutex;
     std::optional<Result> result;
     std::atomic<bool> done{false};
+    std::atomic<bool> cancelled{false};
     bool handedOut = false;
 };
 
@@ -100,10 +113,15 @@ bool TextFetch::IsWebAddress(std::string_view source) {
 }
 
 TextFetch::Result TextFetch::Read(const std::string& source, float timeoutSeconds) {
+    return Read(source, timeoutSeconds, nullptr);
+}
+
+TextFetch::Result TextFetch::Read(const std::string& source, float timeoutSeconds,
+                                  const std::atomic<bool>* cancelled) {
     if (source.empty()) return Failure("no source given");
     if (IsWebAddress(source)) {
         InitCurlOnce();
-        return ReadWeb(source, timeoutSeconds);
+        return ReadWeb(source, timeoutSeconds, cancelled);
     }
     return ReadFile(source);
 }
@@ -112,7 +130,7 @@ TextFetch::TextFetch(std::string source, float timeoutSeconds)
     : source_(std::move(source)), shared_(std::make_shared<Shared>()) {
     if (IsWebAddress(source_)) InitCurlOnce();
     worker_ = std::thread([shared = shared_, source = source_, timeoutSeconds] {
-        Result r = Read(source, timeoutSeconds);
+        Result r = Read(source, timeoutSeconds, &shared->cancelled);
         std::lock_guard lock(shared->mutex);
         shared->result = std::move(r);
         shared->done = true;
@@ -120,6 +138,8 @@ TextFetch::TextFetch(std::string source, float timeoutSeconds)
 }
 
 TextFetch::~TextFetch() {
+    // A web read still waiting is given up, so quitting never waits out the timeout.
+    shared_->cancelled = true;
     if (worker_.joinable()) worker_.join();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ class TextFetch {
 
     /// Starts reading `source` on a worker thread at once.
     TextFetch(std::string source, float timeoutSeconds);
-    /// Waits for the worker, which the timeout bounds.
+    /// Gives up a web read still on its way and waits for the worker to notice.
     ~TextFetch();
     TextFetch(const TextFetch&) = delete;
     TextFetch& operator=(const TextFetch&) = delete;
@@ -41,6 +42,9 @@ class TextFetch {
     static Result Read(const std::string& source, float timeoutSeconds);
 
   private:
+    static Result Read(const std::string& source, float timeoutSeconds,
+                       const std::atomic<bool>* cancelled);
+
     struct Shared;
     std::string source_;
     std::shared_ptr<Shared> shared_;

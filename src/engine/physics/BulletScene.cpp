@@ -90,6 +90,10 @@ BulletScene::BulletScene(Engine& engine, const CollisionMatrix& matrix)
                                                        solver_.get(), config_.get());
     // Gravity and drag are integrated by us, with the game engine's formula.
     world_->setGravity(btVector3(0, 0, 0));
+    // Bullet would refresh every object's bounds each step, the still ones too, and so keep
+    // them all in its tree of moving things. Bodies never sleep and are refreshed anyway;
+    // a collider without a body is refreshed when game code moves it (SyncColliderPose).
+    world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<Filter>(matrix_);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
 }
@@ -263,7 +267,8 @@ std::unique_ptr<PhysicsProxy> BulletScene::MakeColliderProxy(Collider& c) {
     p->object = std::make_unique<btCollisionObject>();
     p->object->setCollisionShape(p->shape);
     p->object->setUserPointer(p.get());
-    p->object->setActivationState(DISABLE_DEACTIVATION);
+    // A collider moving with a body stays awake; one on its own rests until it is moved.
+    p->object->setActivationState(p->body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     int flags =
         p->body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -585,9 +590,15 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     if (rayObjectsStale_) {
         const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
         rayObjects_.clear();
-        for (int i = 0; i < objects.size(); ++i)
-            if (btBroadphaseProxy* bp = objects[i]->getBroadphaseHandle())
-                rayObjects_.push_back({static_cast<btDbvtProxy*>(bp), objects[i]});
+        raySolids_.clear();
+        for (int i = 0; i < objects.size(); ++i) {
+            btBroadphaseProxy* bp = objects[i]->getBroadphaseHandle();
+            if (!bp) continue;
+            rayObjects_.push_back({static_cast<btDbvtProxy*>(bp), objects[i]});
+            const PhysicsProxy* p = ProxyOf(objects[i]);
+            if (p && p->role != PhysicsProxy::Role::Trigger)
+                raySolids_.push_back(rayObjects_.back());
+        }
         rayObjectsStale_ = false;
     }
     // Most rays are short (wheels, sensors): the segment's own box rules out
@@ -595,7 +606,8 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
-    for (const RayObject& r : rayObjects_) {
+    // A level holds many trigger volumes that a ray which ignores triggers need not look at.
+    for (const RayObject& r : hitTriggers ? rayObjects_ : raySolids_) {
         // The leaf itself may be replaced as the broadphase moves a proxy between its trees.
         const btDbvtVolume& v = r.proxy->leaf->volume;
         if (!Intersect(v, btDbvtVolume::FromMM(lo, hi))) continue;

@@ -105,6 +105,7 @@ class BulletScene {
         btCollisionObject* object;
     };
     std::vector<RayObject> rayObjects_;  // what is in the Bullet world, in its order
+    std::vector<RayObject> raySolids_;   // the same without the triggers (what most rays test)
     bool rayObjectsStale_ = true;
     bool structureDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step

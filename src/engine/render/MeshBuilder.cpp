@@ -85,6 +85,10 @@ MeshData MeshBuilder::Build(MeshShape shape, Vector3 size, bool coarse) {
             return Torus(size, coarse ? 12 : 32, coarse ? 8 : 12);
         case MeshShape::Hull:
             return Hull(size);
+        case MeshShape::VeeHull:
+            return Hull(size, 16, HullForm::DeepVee());
+        case MeshShape::Wedge:
+            return Wedge(size);
         case MeshShape::None:
             break;
     }
@@ -234,11 +238,36 @@ MeshData MeshBuilder::Torus(Vector3 size, int segments, int sides) {
     return m;
 }
 
-MeshData MeshBuilder::Hull(Vector3 size, int sections) {
+MeshData MeshBuilder::Wedge(Vector3 size) {
+    MeshData m;
+    Vector3 h = Positive(size) * 0.5f;
+    // The side view is a right triangle: bottom, back and the sloping top.
+    const Vector3 backLow{0, -h.y, -h.z}, backHigh{0, h.y, -h.z}, front{0, -h.y, h.z};
+    const Vector3 left{-h.x, 0, 0}, right{h.x, 0, 0};
+    const Vector3 slope = Vector3{0, 2 * h.z, 2 * h.y}.normalized();
+    auto uv = [&](Vector3 p) { return Vector2{p.z / (2 * h.z) + 0.5f, p.y / (2 * h.y) + 0.5f}; };
+    for (Vector3 side : {left, right}) {
+        Vector3 n = side.normalized();
+        FlatTriangle(m, backLow + side, backHigh + side, front + side, n, uv(backLow),
+                     uv(backHigh), uv(front));
+    }
+    auto face = [&](Vector3 a, Vector3 b, Vector3 outward) {
+        FlatTriangle(m, a + left, a + right, b + right, outward, {0, 0}, {1, 0}, {1, 1});
+        FlatTriangle(m, a + left, b + right, b + left, outward, {0, 0}, {1, 1}, {0, 1});
+    };
+    face(backLow, front, Vector3::down());
+    face(backLow, backHigh, Vector3::back());
+    face(backHigh, front, slope);
+    return m;
+}
+
+MeshData MeshBuilder::Hull(Vector3 size, int sections, const HullForm& form) {
     MeshData m;
     Vector3 s = Positive(size);
     const float halfBeam = s.x / 2, depth = s.y, keelBase = -s.y / 2, top = s.y / 2;
     sections = std::max(sections, 2);
+    const float bowStart = std::clamp(form.bowStart, 0.0f, 0.95f);
+    const float riseStart = std::clamp(form.keelRiseStart, 0.0f, 0.95f);
     // Cross-sections from the transom (z = -length/2) to the bow: deck edge,
     // chine and keel on each side; full width aft, narrowing to a point at the
     // bow while the keel sweeps up and the sheer rises.
@@ -246,31 +275,51 @@ MeshData MeshBuilder::Hull(Vector3 size, int sections) {
     for (int i = 0; i <= sections; ++i) {
         float f = static_cast<float>(i) / sections;
         float z = -s.z / 2 + s.z * f;
-        float bow = std::max(0.0f, (f - 0.55f) / 0.45f);
-        float sweep = std::max(0.0f, (f - 0.45f) / 0.55f);
-        float w = std::sqrt(std::max(0.0f, 1 - bow * bow));
-        float lift = depth * 0.6f * sweep * sweep;
-        float deck = top - depth * 0.18f * (1 - f * f);
+        float bow = std::max(0.0f, (f - bowStart) / (1 - bowStart));
+        float sweep = std::max(0.0f, (f - riseStart) / (1 - riseStart));
+        float w = std::pow(std::max(0.0f, 1 - bow * bow), std::max(form.bowFullness, 0.05f));
+        float lift = depth * form.keelRise * sweep * sweep;
+        float deck = top - depth * form.sheerDrop * (1 - f * f);
         float keel = keelBase + lift;
-        float chine = std::min(deck - depth * 0.05f, keelBase + depth * 0.28f + lift * 0.7f);
-        profile.push_back({Vector3{-halfBeam * w, deck, z},
-                           Vector3{-halfBeam * 0.82f * w, chine, z}, Vector3{0, keel, z},
-                           Vector3{halfBeam * 0.82f * w, chine, z},
+        float chine =
+            std::min(deck - depth * 0.05f, keelBase + depth * form.chineHeight + lift * 0.7f);
+        float chineOut = halfBeam * std::clamp(form.chineWidth, 0.05f, 1.0f) * w;
+        profile.push_back({Vector3{-halfBeam * w, deck, z}, Vector3{-chineOut, chine, z},
+                           Vector3{0, keel, z}, Vector3{chineOut, chine, z},
                            Vector3{halfBeam * w, deck, z}});
     }
     auto uvSide = [&](Vector3 p) { return Vector2{p.z / s.z + 0.5f, (p.y - keelBase) / depth}; };
     auto uvDeck = [&](Vector3 p) { return Vector2{p.x / s.x + 0.5f, p.z / s.z + 0.5f}; };
-    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+    // The four strips of the sides and bottom (deck edge to chine to keel, each side) are
+    // smooth along the length and creased across it: each section's normal on a strip is
+    // the mean of the two faces beside it, turned away from the hull's centre line.
+    const size_t n = profile.size();
+    auto faceNormal = [&](size_t i, int k) {
         const auto &p = profile[i], &q = profile[i + 1];
-        for (int k = 0; k < 4; ++k) {
-            Vector3 mid = (p[k] + p[k + 1] + q[k] + q[k + 1]) * 0.25f;
-            Vector3 axis{0, (p[0].y + p[2].y) * 0.5f, mid.z};
-            Vector3 out = mid - axis;
-            FlatTriangle(m, p[k], p[k + 1], q[k + 1], out, uvSide(p[k]), uvSide(p[k + 1]),
-                         uvSide(q[k + 1]));
-            FlatTriangle(m, p[k], q[k + 1], q[k], out, uvSide(p[k]), uvSide(q[k + 1]),
-                         uvSide(q[k]));
+        Vector3 f = Vector3::Cross(q[k + 1] - p[k], q[k] - p[k + 1]);
+        Vector3 mid = (p[k] + p[k + 1] + q[k] + q[k + 1]) * 0.25f;
+        Vector3 out = mid - Vector3{0, (p[0].y + p[2].y) * 0.5f, mid.z};
+        return Vector3::Dot(f, out) < 0 ? -f : f;
+    };
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+        for (size_t i = 0; i < n; ++i) {
+            Vector3 sum;
+            if (i > 0) sum = sum + faceNormal(i - 1, k).normalized();
+            if (i + 1 < n) sum = sum + faceNormal(i, k).normalized();
+            if (sum.sqrMagnitude() < 1e-12f) sum = Vector3{k < 2 ? -1.0f : 1.0f, 0, 0};
+            Vector3 normal = sum.normalized();
+            m.Add(profile[i][k], normal, uvSide(profile[i][k]));
+            m.Add(profile[i][k + 1], normal, uvSide(profile[i][k + 1]));
         }
+        for (uint32_t i = 0; i + 1 < n; ++i) {
+            uint32_t a = first + 2 * i;
+            m.Quad(a, a + 1, a + 3, a + 2);
+        }
+    }
+    Orient(m);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const auto &p = profile[i], &q = profile[i + 1];
         FlatTriangle(m, p[0], p[4], q[4], Vector3::up(), uvDeck(p[0]), uvDeck(p[4]), uvDeck(q[4]));
         FlatTriangle(m, p[0], q[4], q[0], Vector3::up(), uvDeck(p[0]), uvDeck(q[4]), uvDeck(q[0]));
     }

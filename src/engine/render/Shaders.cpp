@@ -52,6 +52,10 @@ in vec2 vUv;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor;
+#ifdef WR_BLENDED
+    // A see-through picture's clear texels cost no lighting: a block of them ends here.
+    if (base.a < 0.004) discard;
+#endif
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorld);
     float diffuse = max(dot(n, uSunDir), 0.0);
@@ -67,6 +71,8 @@ void main() {
     fragColor = vec4(ApplyFog(c, vWorld), base.a);
 }
 )";
+
+const char* const kBlendedDefine = "#define WR_BLENDED\n";
 
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
@@ -141,9 +147,12 @@ out vec4 fragColor;
 // Written for the software renderer too: powers as products, one length.
 void main() {
     vec2 uv = vWorld.xz * uTexScale;
-    float r1 = texture(uTexture, uv + uScroll.xy).g;
-    float r2 = texture(uTexture, uv * 0.61 + uScroll.zw).g;
-    vec3 n = normalize(vNormal + vec3(r1 - 0.5, 0.0, r2 - 0.5) * 0.25);
+    vec4 t1 = texture(uTexture, uv + uScroll.xy);
+    vec4 t2 = texture(uTexture, uv * 0.61 + uScroll.zw);
+    float r1 = t1.g, r2 = t2.g;
+    // The crests' slopes (blue, alpha) tilt the surface: the relief the sun glints on.
+    vec2 slope = (t1.ba - 0.5) + (t2.ba - 0.5) * 0.7;
+    vec3 n = normalize(vNormal + vec3(slope.x, 0.0, slope.y) * 0.35);
     vec3 toEye = uCameraPos - vWorld;
     float dist = length(toEye);
     vec3 v = toEye / dist;
@@ -156,8 +165,10 @@ void main() {
     body *= uAmbient * 0.6 + uSunColor * (0.35 + 0.4 * max(dot(n, uSunDir), 0.0));
     vec3 c = mix(body, sky, min(fresnel, 0.85));
     float s = max(dot(r, uSunDir), 0.0);
-    s *= s; s *= s; s *= s; s *= s; s *= s; s *= s; s *= s; s *= s;  // s^256: a tight glint
-    c += uSunColor * s * 1.6 + vec3(0.12) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
+    float s16 = s * s; s16 *= s16; s16 *= s16; s16 *= s16;
+    float s256 = s16 * s16; s256 *= s256;
+    // A broad sheen along the sun's path and tight glints where the relief faces it.
+    c += uSunColor * (s16 * 0.12 + s256 * 1.2) + vec3(0.05) * smoothstep(0.55, 0.95, (r1 + r2) * 0.5);
     float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(c, uFogColor.rgb, f * uFogColor.a), 1.0);
 }

@@ -6,6 +6,8 @@ namespace engine::shaders {
 // context supplies the first line.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+/// Put before kMeshFragment for blended surfaces: their clear texels are dropped early.
+extern const char* const kBlendedDefine;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kWaterVertex;

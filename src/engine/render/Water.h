@@ -14,7 +14,8 @@ namespace engine {
 /// angle, a ripple texture scrolling at `scrollSpeed` (texture repeats per
 /// second) in two crossing layers, and low waves. The waves are only drawn;
 /// physics keeps the surface flat. Without a texture the renderer makes its
-/// own ripples.
+/// own ripples; a texture of a scene's own holds the crests' height in green
+/// and their slopes in blue and alpha, as the renderer's does.
 class Water : public Component {
   public:
     Vector2 size{1200, 1200};

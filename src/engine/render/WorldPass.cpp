@@ -84,6 +84,9 @@ WorldPass::~WorldPass() {
 
 bool WorldPass::Init(const char* header, std::string& error) {
     if (!mesh_.Build(header, shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+    // Its own program: a discard in the opaque one would cost the early depth test there.
+    const std::string blended = std::string(shaders::kBlendedDefine) + shaders::kMeshFragment;
+    if (!meshBlended_.Build(header, shaders::kMeshVertex, blended, error)) return false;
     if (!sky_.Build(header, shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!water_.Build(header, shaders::kWaterVertex, shaders::kWaterFragment, error)) return false;
     gl::GenBuffers(1, &instances_);
@@ -168,8 +171,8 @@ void WorldPass::SetLighting(GlProgram& p, const Environment& env, Vector3 eye) {
     gl::Uniform2f(p.Uniform("uFogRange"), env.sky->fogStart, env.sky->fogEnd);
 }
 
-void WorldPass::DrawItems(const std::vector<Item>& items, const Environment& env, const Matrix4& vp,
-                          Vector3 eye) {
+void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
+                          const Environment& env, const Matrix4& vp, Vector3 eye) {
     if (items.empty()) return;
     upload_.clear();
     for (const Item& i : items) upload_.insert(upload_.end(), i.instance.begin(), i.instance.end());
@@ -180,25 +183,26 @@ void WorldPass::DrawItems(const std::vector<Item>& items, const Environment& env
                    GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
 
-    mesh_.Use();
-    gl::UniformMatrix4fv(mesh_.Uniform("uViewProjection"), 1, GL_FALSE, vp.m.data());
-    gl::Uniform1i(mesh_.Uniform("uTexture"), 0);
-    SetLighting(mesh_, env, eye);
+    program.Use();
+    gl::UniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, vp.m.data());
+    gl::Uniform1i(program.Uniform("uTexture"), 0);
+    SetLighting(program, env, eye);
     const Material* bound = nullptr;
     for (size_t first = 0; first < items.size();) {
+        // Alike neighbours share one call; blended ones too, since instances draw in
+        // order and so keep their far-to-near sort (a buoy's ripples beside the next).
         size_t end = first + 1;
         while (end < items.size() && items[end].mesh == items[first].mesh &&
-               items[end].material == items[first].material &&
-               !items[first].material->transparent())
+               items[end].material == items[first].material)
             ++end;
         const Material& m = *items[first].material;
         if (&m != bound) {
             textures_.Get(m.texture.get(), true).Bind(0);
-            gl::Uniform4f(mesh_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            gl::Uniform4f(mesh_.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
+            gl::Uniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            gl::Uniform4f(program.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
                           m.textureOffset.x, m.textureOffset.y);
-            gl::Uniform1f(mesh_.Uniform("uSpecular"), m.specular);
-            gl::Uniform1f(mesh_.Uniform("uUnlit"), m.unlit ? 1.0f : 0.0f);
+            gl::Uniform1f(program.Uniform("uSpecular"), m.specular);
+            gl::Uniform1f(program.Uniform("uUnlit"), m.unlit ? 1.0f : 0.0f);
             bound = &m;
         }
         items[first].mesh->DrawInstances(instances_, first, end - first);
@@ -286,7 +290,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);  // see MeshData: outward faces go clockwise on screen
-    DrawItems(opaque_, env, vp, eye);
+    DrawItems(opaque_, mesh_, env, vp, eye);
 
     gl::Disable(GL_CULL_FACE);  // the surface is seen from below too
     for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
@@ -303,7 +307,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_CULL_FACE);
-    DrawItems(blended_, env, vp, eye);
+    DrawItems(blended_, meshBlended_, env, vp, eye);
     gl::Disable(GL_CULL_FACE);
     if (text) DrawTextMeshes(overlay, overlayProgram, *text, vp);
     gl::DepthMask(GL_TRUE);

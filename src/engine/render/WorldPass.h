@@ -47,8 +47,8 @@ class WorldPass {
     Environment Read(Camera& camera) const;
     void Collect(const Matrix4& viewProjection, Vector3 eye);
     void SetLighting(GlProgram& p, const Environment& env, Vector3 eye);
-    void DrawItems(const std::vector<Item>& items, const Environment& env, const Matrix4& vp,
-                   Vector3 eye);
+    void DrawItems(const std::vector<Item>& items, GlProgram& program, const Environment& env,
+                   const Matrix4& vp, Vector3 eye);
     void DrawWater(const Water& water, const Environment& env, const Matrix4& vp, Vector3 eye);
     void DrawSky(const Environment& env, const Matrix4& vp, Vector3 eye);
     void DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDrawer& text,
@@ -58,7 +58,7 @@ class WorldPass {
 
     Engine& engine_;
     TextureCache& textures_;
-    GlProgram mesh_, sky_, water_;
+    GlProgram mesh_, meshBlended_, sky_, water_;
     GLuint instances_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint skyVao_ = 0;

@@ -38,11 +38,13 @@ void AdsPlugin::initiliazePlugin(bool consent) {
 }
 
 void AdsPlugin::InitialiseWithStoredConsent() {
-    // The player's stored answer when there is one; else the holder's flag, which
-    // accepting the terms sets.
+    // The player's stored answer when there is one; else the accepted terms, which
+    // also set the holder's flag, but only when the menu starts: its panels' banners
+    // come first, and the service would otherwise start without the consent given.
     const bool consent = store().HasKey(StoreKeys::userConsent)
                              ? store().GetInt(StoreKeys::userConsent) != 0
-                             : MediationSettings::userConsent;
+                             : MediationSettings::userConsent ||
+                                   store().GetInt(StoreKeys::TermsShown) == 1;
     Initialise(consent);
     log().Info(std::string("Ads: initialised on first use, personalised ads ") +
                (consent ? "allowed" : "not allowed"));

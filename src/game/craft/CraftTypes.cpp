@@ -6,6 +6,7 @@
 #include "game/craft/CarStablizerInAir.h"
 #include "game/craft/CheckNosBtn.h"
 #include "game/craft/DetectingCollisionWithGround.h"
+#include "game/craft/LandingSplash.h"
 #include "game/craft/NOSController.h"
 #include "game/craft/PLayerCol.h"
 #include "game/craft/RotatingPlayerCarTyre.h"
@@ -35,6 +36,7 @@ void RegisterCraftTypes() {
     // Spray and wheel models
     r.Add<WaterEffcetControoler>("WaterEffcetControoler");
     r.Add<DetectingCollisionWithGround>("DetectingCollisionWithGround");
+    r.Add<LandingSplash>("LandingSplash");
 }
 
 }  // namespace game

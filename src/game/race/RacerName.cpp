@@ -28,6 +28,7 @@ void RacerName::LateUpdate() {
             label->text = stats->racerDetails.racerName;
         label->SetEnabled(target->activeInHierarchy());
     }
+    if (backing) backing->SetActive(target->activeInHierarchy());
     transform().SetPosition(target->transform().position() + offset);
     if (faceCamera)
         if (engine::Camera* cam = engine::Camera::Active(engine()))
@@ -36,7 +37,7 @@ void RacerName::LateUpdate() {
 }
 
 void RacerName::Describe(engine::TypeBuilder<RacerName>& c) {
-    c.FIELD(target).FIELD(offset).FIELD(faceCamera).FIELD(label).METHOD(Initialize);
+    c.FIELD(target).FIELD(offset).FIELD(faceCamera).FIELD(label).FIELD(backing).METHOD(Initialize);
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 
 /// A floating name plate over a racer: shows the racer's name, follows it
 /// after every frame's movement, turns to the camera, and removes itself
-/// once the racer is gone.
+/// once the racer is gone. While the racer is inactive the name (and the
+/// backing behind it) is hidden.
 class RacerName : public engine::Component {
   public:
     engine::Ptr<engine::GameObject> target;
@@ -20,6 +21,8 @@ class RacerName : public engine::Component {
     bool faceCamera = true;
     /// The text it writes; found on this object or below it when left empty.
     engine::Ptr<engine::TextMesh> label;
+    /// What the name is written on (a dark plate), shown and hidden with it; may be empty.
+    engine::Ptr<engine::GameObject> backing;
 
     void LateUpdate() override;
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "engine/device/TextFetch.h"
@@ -142,6 +143,21 @@ TEST(TextFetch, AServerThatNeverAnswersTimesOut) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_FALSE(r.ok);
     EXPECT_LT(took, 2.0) << "the timeout bounds the wait";
+}
+
+TEST(TextFetch, LettingGoOfAFetchGivesUpItsWaitAtOnce) {
+    LoopbackServer silent("");
+    double took = 0;
+    {
+        auto fetch = std::make_unique<TextFetch>(silent.url(), 30.0f);
+        // Connected and waiting for an answer that never comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(fetch->done());
+        const auto start = std::chrono::steady_clock::now();
+        fetch.reset();
+        took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    EXPECT_LT(took, 10.0) << "the game waited out the timeout when it let go of the fetch";
 }
 
 }  // namespace

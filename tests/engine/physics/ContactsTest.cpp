@@ -138,6 +138,28 @@ TEST_F(ContactsTest, ATriggerOnABodySensesStaticCollidersWithoutTouchingThem) {
     EXPECT_EQ(box->attachedRigidbody(), rb);
 }
 
+// Colliders without a body rest in the physics world until game code moves them: a wall
+// and a trigger that stood still for many steps are met where they were moved to, by a
+// falling body and by a ray, and no longer where they stood.
+TEST_F(ContactsTest, CollidersAtRestAreMetWhereGameCodeMovesThem) {
+    GameObject* wall = StaticBox("Wall", {50, 0, 0}, {4, 1, 4});
+    GameObject* zone = StaticBox("Zone", {50, 3, 0}, {4, 1, 4});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    Steps(300);
+    wall->transform().SetPosition({0, 0, 0});
+    zone->transform().SetPosition({0, 3, 0});
+    Rigidbody* box = Body("Box", {0, 6, 0});
+    auto* probe = box->gameObject().AddComponent<EventProbe>();
+    Steps(90);
+    EXPECT_EQ(probe->Count("TriggerEnter:Zone"), 1);
+    EXPECT_EQ(probe->Count("CollisionEnter:Wall"), 1);
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.05f) << "resting on the moved wall";
+    RaycastHit hit;
+    ASSERT_TRUE(world->Raycast({0, 10, 0}, {0, -1, 0}, 20, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Box");
+    EXPECT_FALSE(world->Raycast({50, 10, 0}, {0, -1, 0}, 20, hit)) << "nothing left behind";
+}
+
 TEST_F(ContactsTest, StaticTriggerAndStaticColliderNeverMeet) {
     GameObject* zone = StaticBox("Zone", {0, 0, 0}, {4, 4, 4});
     zone->GetComponent<BoxCollider>()->isTrigger = true;

@@ -37,6 +37,8 @@ const ShapeCase kShapes[] = {
     {MeshShape::Capsule, {1, 3, 1}, {1, 3, 1}, true},
     {MeshShape::Torus, {6, 1, 6}, {6, 1, 6}, false},
     {MeshShape::Hull, {1.8f, 0.8f, 4.4f}, {1.8f, 0.8f, 4.4f}, false},
+    {MeshShape::VeeHull, {1.7f, 0.9f, 4.6f}, {1.7f, 0.9f, 4.6f}, false},
+    {MeshShape::Wedge, {1.2f, 0.5f, 2}, {1.2f, 0.5f, 2}, true},
 };
 
 TEST(MeshBuilderTest, EveryShapeIsClosedOutwardFacingAndOfItsSize) {
@@ -92,6 +94,53 @@ TEST(MeshBuilderTest, TheHullNarrowsToABowAtPlusZAndSweepsItsKeelUp) {
     int transom = 0;
     for (const MeshVertex& v : m.vertices) transom += v.normal.z < -0.99f;
     EXPECT_GE(transom, 9);
+}
+
+// How a hull's section looks at a fraction of its length: the half width at the deck and
+// how far the keel lies below the chine (the depth of the V).
+struct Section {
+    float halfWidth = 0, vee = 0;
+};
+
+Section SectionAt(const MeshData& m, float z) {
+    float keel = 1e9f, chine = 1e9f, width = 0;
+    for (const MeshVertex& v : m.vertices) {
+        if (std::fabs(v.position.z - z) > 1e-3f) continue;
+        width = std::max(width, std::fabs(v.position.x));
+        if (std::fabs(v.position.x) < 1e-4f) keel = std::min(keel, v.position.y);
+    }
+    for (const MeshVertex& v : m.vertices)
+        if (std::fabs(v.position.z - z) < 1e-3f && std::fabs(v.position.x) > 1e-4f)
+            chine = std::min(chine, v.position.y);
+    return {width, chine - keel};
+}
+
+TEST(MeshBuilderTest, TheRacersHullIsADeeperVWithAFinerBowThanTheRunabouts) {
+    const Vector3 size{2, 1, 8};
+    MeshData runabout = MeshBuilder::Hull(size, 8, HullForm::Runabout());
+    MeshData racer = MeshBuilder::Hull(size, 8, HullForm::DeepVee());
+    // Sections fall on whole eighths of the length: the transom, the middle, three quarters.
+    Section runaboutAft = SectionAt(runabout, -4), racerAft = SectionAt(racer, -4);
+    EXPECT_NEAR(runaboutAft.vee, 0.28f, 1e-3);
+    EXPECT_NEAR(racerAft.vee, 0.55f, 1e-3);
+    EXPECT_GT(SectionAt(racer, 0).vee, SectionAt(runabout, 0).vee * 1.5f);
+    EXPECT_LT(SectionAt(racer, 2).halfWidth, SectionAt(runabout, 2).halfWidth * 0.8f);
+    EXPECT_NEAR(racerAft.halfWidth, 1, 1e-3);
+}
+
+TEST(MeshBuilderTest, TheWedgeRisesFromItsFrontEdgeToItsFullBack) {
+    MeshData m = MeshBuilder::Wedge({1, 0.6f, 2});
+    float frontTop = -1, backTop = -1;
+    for (const MeshVertex& v : m.vertices) {
+        if (v.position.z > 0.999f) frontTop = std::max(frontTop, v.position.y);
+        if (v.position.z < -0.999f) backTop = std::max(backTop, v.position.y);
+    }
+    EXPECT_NEAR(frontTop, -0.3f, 1e-4);
+    EXPECT_NEAR(backTop, 0.3f, 1e-4);
+    int slope = 0;
+    for (const MeshVertex& v : m.vertices)
+        slope += v.normal.y > 0.5f && v.normal.z > 0.2f && std::fabs(v.normal.x) < 1e-4f;
+    EXPECT_EQ(slope, 6) << "the top is one sloping quad, facing up and forward";
 }
 
 TEST(MeshBuilderTest, TheWaterGridIsFineInTheMiddleAndReachesTheRim) {

@@ -25,9 +25,11 @@ class RenderCommandsTest : public ::testing::Test {
         std::filesystem::remove_all(dir, ec);
     }
     /// Runs a script's text; returns the exit status, with what it printed in `out` and `err`.
-    int Run(const std::string& text, bool render) {
+    int Run(const std::string& text, bool render, int width = 1280, int height = 720) {
         app::ScriptOptions o;
         o.render = render;
+        o.width = width;
+        o.height = height;
         app::ScriptRunner runner(registry, o, out, err);
         runner.RunText("shot.scenario", text, std::filesystem::path(WR_SOURCE_DIR) / "tests");
         return runner.exitStatus();
@@ -39,16 +41,20 @@ class RenderCommandsTest : public ::testing::Test {
         std::filesystem::temp_directory_path() / ("wr-render-commands-" + std::to_string(getpid()));
 };
 
+// The reference size by default; a phone's wide screen when the window is asked to be one.
 TEST_F(RenderCommandsTest, ScreenshotWritesTheCurrentFrameUnderRender) {
     if (const std::string& why = PrepareDisplay(); !why.empty()) GTEST_SKIP() << why;
-    auto file = dir / "bay.png";
-    EXPECT_EQ(Run("load scenes/harbour.json\nframes 3\nscreenshot " + file.string() + "\n", true),
-              0)
-        << err.str();
-    int w = 0, h = 0, n = 0;
-    ASSERT_TRUE(stbi_info(file.c_str(), &w, &h, &n)) << err.str();
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
+    for (auto [width, height] : {std::pair{1280, 720}, {2340, 1080}}) {
+        auto file = dir / ("bay" + std::to_string(width) + ".png");
+        EXPECT_EQ(Run("load scenes/harbour.json\nframes 3\nscreenshot " + file.string() + "\n",
+                      true, width, height),
+                  0)
+            << err.str();
+        int w = 0, h = 0, n = 0;
+        ASSERT_TRUE(stbi_info(file.c_str(), &w, &h, &n)) << err.str();
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(h, height);
+    }
 }
 
 TEST_F(RenderCommandsTest, HeadlessAScreenshotIsAnErrorThatStopsTheScript) {

@@ -249,6 +249,41 @@ TEST_F(ScreenshotTest, ASurfacesTextureMovesWithItsOffset) {
     EXPECT_GT(moved.CountNear({1, 0, 0, 1}, 720, 340, 800, 380, 0.1f), 80 * 40 * 9 / 10);
 }
 
+// A see-through picture on a blended surface: its clear texels leave what lies behind as it
+// was, its half-clear ones mix with it, its solid ones cover it.
+TEST_F(ScreenshotTest, ASeeThroughPictureShowsWhatLiesBehindByItsTexelsAlpha) {
+    std::filesystem::create_directories(dir_);
+    // Red in thirds: clear, half clear, solid.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) pixels.insert(pixels.end(), {255, 0, 0, uint8_t(x / 2 * 127)});
+    ASSERT_TRUE(stbi_write_png((dir_ / "thirds.png").c_str(), 6, 6, 4, pixels.data(), 24));
+    Scene& s = engine->scene();
+    s.CreateObject("Cam")->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+    auto plane = [&](const char* name, float z) {
+        GameObject* o = s.CreateObject(name);
+        o->transform().SetPosition({0, 0, z});
+        o->transform().SetEulerAngles({-90, 0, 0});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = MeshShape::Plane;
+        r->size = {4, 1, 4};
+        Material& m = r->OwnMaterial();
+        m.unlit = true;
+        return &m;
+    };
+    plane("Wall", 6)->color = {0, 0, 1, 1};
+    Material* veil = plane("Veil", 5);
+    veil->texture = std::make_shared<Sprite>(dir_ / "thirds.png");
+    veil->color = {1, 1, 1, 0.99f};  // under 1: drawn blended
+    engine->Step();
+    Picture p = Shoot("thirds.png");
+    // The veil spans x 453..827 on screen; sample inside each third, clear of the seams.
+    EXPECT_GT(p.CountNear({0, 0, 1, 1}, 470, 350, 500, 370, 0.05f), 30 * 20 * 9 / 10) << "clear";
+    EXPECT_GT(p.CountNear({0.5f, 0, 0.5f, 1}, 625, 350, 655, 370, 0.1f), 30 * 20 * 9 / 10)
+        << "half clear";
+    EXPECT_GT(p.CountNear({1, 0, 0, 1}, 780, 350, 810, 370, 0.05f), 30 * 20 * 9 / 10) << "solid";
+}
+
 TEST_F(ScreenshotTest, AnUnreadablePictureIsLoggedAndDrawnPlain) {
     std::filesystem::create_directories(dir_ / "pictures");
     // A PNG signature passes the loader's check; the rest is not a picture.

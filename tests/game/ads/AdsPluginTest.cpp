@@ -259,13 +259,16 @@ TEST(AdsPluginConsent, TheFirstUseStartsTheServiceWithTheStoredConsent) {
     struct Case {
         int stored;  // -1: no stored answer
         bool flag;
+        int terms;  // "TermsShown"
         bool personalised;
-    } cases[] = {{-1, false, false}, {-1, true, true}, {0, true, false}, {1, false, true}};
+    } cases[] = {{-1, false, 0, false}, {-1, true, 0, true}, {0, true, 0, false},
+                 {1, false, 0, true},   {-1, false, 1, true}, {0, false, 1, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stored << " " << c.flag);
+        SCOPED_TRACE(testing::Message() << c.stored << " " << c.flag << " " << c.terms);
         auto e = app::CreateGameEngine({});
         e->store().SetInt("RemoteConfigCheck", 1);
         if (c.stored >= 0) e->store().SetInt("userConsent", c.stored);
+        e->store().SetInt("TermsShown", c.terms);
         MediationSettings::userConsent = c.flag;
         AdsPlugin& ads = AdsPlugin::Instance(*e);
         EXPECT_FALSE(ads.initialised());

@@ -46,6 +46,25 @@ TEST_F(NamePlateTest, PlateShowsTheRacersNameAndFollowsIt) {
     EXPECT_EQ(text->text, "Barracuda");
 }
 
+TEST_F(NamePlateTest, AnInactiveRacersNameAndItsBackingAreHidden) {
+    GameObject* racer = Racer("Wahoo", {0, 0, 0});
+    RacerName& plate = Plate();
+    plate.backing = engine->scene().CreateObject("Backing", &plate.gameObject());
+    plate.target = racer;
+    plate.Initialize();
+    for (bool active : {false, true, false}) {
+        racer->SetActive(active);
+        Frames(1);
+        EXPECT_EQ(text->enabled(), active);
+        EXPECT_EQ(plate.backing->activeSelf(), active);
+    }
+    // Without a backing the name alone follows.
+    plate.backing = nullptr;
+    racer->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(text->enabled());
+}
+
 TEST_F(NamePlateTest, PlateTurnsToTheCameraSoItReads) {
     GameObject* cam = Object("Camera", {0, 5, -20});
     cam->transform().SetRotation(Quaternion::Euler(10, 30, 0));
