@@ -58,7 +58,7 @@ class AdNetwork : public engine::EngineService {
             calls_.erase(calls_.begin(), calls_.begin() + kMaxRecorded);
         calls_.push_back(std::move(call));
     }
-    static constexpr size_t kMaxRecorded = 20000;
+    static constexpr size_t kMaxRecorded = 1000;
     const std::vector<AdCall>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 

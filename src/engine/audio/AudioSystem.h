@@ -78,7 +78,7 @@ class AudioSystem : public EngineService {
     /// Names of clips started without looping since the last clear, in order: the last
     /// kMaxRecorded of them at least (a long session drops the older half at a time).
     const std::vector<std::string>& startedClips() const { return started_; }
-    static constexpr size_t kMaxRecorded = 20000;
+    static constexpr size_t kMaxRecorded = 1000;
     /// Starts the record afresh.
     void ClearStartedClips() { started_.clear(); }
 
