@@ -11,6 +11,7 @@
 //   build/rel/bench/race_soak [RACES] [SEED]     (default 1000 races, seed 1)
 //
 // Exit status 0 when all holds, 1 otherwise.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -87,8 +88,23 @@ bool Play(engine::Engine& e, const app::RaceOptions& o) {
     return session.reachedResults();
 }
 
+// What malloc holds for the program, apart from what it keeps free for later: flat when
+// nothing leaks, even where the resident size steps up once (a thread's arena, a cache).
+double HeapInUseMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / 1048576.0;
+}
+
+int Threads() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0) return std::atoi(line.c_str() + 8);
+    return 0;
+}
+
 void PrintResident(int race, double megabytes) {
-    std::printf("race %d: resident %.1f MB\n", race, megabytes);
+    std::printf("race %d: resident %.1f MB, heap in use %.1f MB, %d threads\n", race, megabytes,
+                HeapInUseMegabytes(), Threads());
     std::fflush(stdout);
 }
 

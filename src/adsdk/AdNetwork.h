@@ -51,8 +51,14 @@ class AdNetwork : public engine::EngineService {
     const HouseAd* Serve(AdFormat format, std::string& why);
     const std::optional<AdCatalogue>& catalogue() const { return catalogue_; }
 
-    /// Appends one operation to the record.
-    void Record(AdCall call) { calls_.push_back(std::move(call)); }
+    /// Appends one operation to the record, which keeps the last kMaxRecorded operations at
+    /// least: it serves scripts and tests, and hours of play must not grow it without end.
+    void Record(AdCall call) {
+        if (calls_.size() >= 2 * kMaxRecorded)
+            calls_.erase(calls_.begin(), calls_.begin() + kMaxRecorded);
+        calls_.push_back(std::move(call));
+    }
+    static constexpr size_t kMaxRecorded = 1000;
     const std::vector<AdCall>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 

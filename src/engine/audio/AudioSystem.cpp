@@ -53,11 +53,16 @@ VoiceId AudioSystem::Play(const Component& owner, const std::shared_ptr<AudioCli
     FrameVelocity motion = MotionFor(place);
     const VoiceSettings heard = Hear(s, place, motion.velocity());
     VoiceId id = nextVoice_++;
-    voices_.emplace(id, Voice{clip, s, heard,
-                              AudioVoice(clip->length(), heard.pitch, s.loop,
-                                         ClockFor(s.ignoresPause)),
-                              owner.lifeToken(), &place, motion});
-    if (!s.loop) started_.push_back(clip->name());
+    voices_.emplace(id,
+                    Voice{clip, s, heard,
+                          AudioVoice(clip->length(), heard.pitch, s.loop, ClockFor(s.ignoresPause)),
+                          owner.lifeToken(), &place, motion});
+    if (!s.loop) {
+        // The record serves scripts and tests; hours of play must not grow it without end.
+        if (started_.size() >= 2 * kMaxRecorded)
+            started_.erase(started_.begin(), started_.begin() + kMaxRecorded);
+        started_.push_back(clip->name());
+    }
     backend_->Play(id, *clip, heard);
     return id;
 }
@@ -139,8 +144,7 @@ void AudioSystem::MoveListener(float dt) {
     listener_.position = t->position();
     listener_.rotation = t->rotation();
     // A switch of camera is a cut, not a flight from one to the other.
-    if (t != listenerPlace_)
-        listenerMotion_.Reset(listener_.position);
+    if (t != listenerPlace_) listenerMotion_.Reset(listener_.position);
     listenerPlace_ = t;
     listener_.velocity = listenerMotion_.Track(listener_.position, dt);
 }

@@ -75,8 +75,10 @@ class AudioSystem : public EngineService {
     VoiceSettings Heard(VoiceId voice) const;
     size_t voiceCount() const { return voices_.size(); }
 
-    /// Names of clips started without looping since the last clear, in order.
+    /// Names of clips started without looping since the last clear, in order: the last
+    /// kMaxRecorded of them at least (a long session drops the older half at a time).
     const std::vector<std::string>& startedClips() const { return started_; }
+    static constexpr size_t kMaxRecorded = 1000;
     /// Starts the record afresh.
     void ClearStartedClips() { started_.clear(); }
 

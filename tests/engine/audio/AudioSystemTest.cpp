@@ -171,3 +171,29 @@ TEST_F(AudioSystemTest, APlainVoiceIsTheSameWhereverItAndTheListenerGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hours of play start clips without end; the record of them (for scripts and tests)
+// keeps the latest ones and stays bounded.
+TEST_F(AudioSystemTest, TheRecordOfStartedClipsStaysBoundedAndKeepsTheLatest) {
+    GameObject* o = engine.scene().CreateObject("Horn");
+    auto* s = o->AddComponent<AudioSource>();
+    AudioClip::Format blip;
+    blip.sampleRate = 1000;
+    blip.frames = 1;  // over within the frame: the voices end as they would in a session
+    auto hum = std::make_shared<AudioClip>("audio/hum.wav", blip);
+    auto beep = std::make_shared<AudioClip>("audio/beep.wav", blip);
+    const size_t plays = 2 * AudioSystem::kMaxRecorded + 7;
+    for (size_t i = 0; i < plays; ++i) {
+        s->PlayOneShot(i + 1 == plays ? beep : hum);
+        if (i % 100 == 0) engine.Step();
+    }
+    const auto& started = audio->startedClips();
+    EXPECT_GE(started.size(), AudioSystem::kMaxRecorded);
+    EXPECT_LE(started.size(), 2 * AudioSystem::kMaxRecorded);
+    EXPECT_EQ(started.back(), "beep");
+    EXPECT_EQ(started[started.size() - 2], "hum");
+}
+
+}  // namespace

@@ -157,6 +157,20 @@ TEST_F(AdsSdkTest, ShowingWithNothingLoadedDoesNothingButIsRecorded) {
     EXPECT_EQ(adsdk::AdNetwork::Find(*engine)->calls().size(), 1u);
 }
 
+// The record of ad operations (for scripts and tests) keeps the latest ones and stays
+// bounded over hours of play.
+TEST_F(AdsSdkTest, TheRecordStaysBoundedAndKeepsTheLatest) {
+    adsdk::AdNetwork& network = *adsdk::AdNetwork::Find(*engine);
+    const size_t n = 2 * adsdk::AdNetwork::kMaxRecorded + 3;
+    for (size_t i = 0; i < n; ++i)
+        network.Record({adsdk::AdApi::Banner, "show", {std::to_string(i)}});
+    const auto& calls = network.calls();
+    EXPECT_GE(calls.size(), adsdk::AdNetwork::kMaxRecorded);
+    EXPECT_LE(calls.size(), 2 * adsdk::AdNetwork::kMaxRecorded);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().args, std::vector<std::string>{std::to_string(n - 1)});
+}
+
 TEST_F(AdsSdkTest, ALoadWithoutAnAdUnitOrCatalogueFails) {
     std::string why;
     video().OnAdFailedToLoad.AddListener(
