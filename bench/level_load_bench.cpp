@@ -47,8 +47,9 @@ void LoadLevel(benchmark::State& state, bool windowed) {
             w.drawEveryFrame = false;
             w.vsync = false;
             if (!engine::AddWindowRenderer(*engine, w, error)) {
-                state.SkipWithError("no OpenGL context (set SDL_VIDEODRIVER=offscreen without a "
-                                    "display)");
+                state.SkipWithError(
+                    "no OpenGL context (set SDL_VIDEODRIVER=offscreen without a "
+                    "display)");
                 return;
             }
         }
@@ -72,13 +73,19 @@ void LoadLevel(benchmark::State& state, bool windowed) {
 void BM_LevelLoad(benchmark::State& state) {
     LoadLevel(state, false);
 }
-BENCHMARK(BM_LevelLoad)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->Iterations(5)
+BENCHMARK(BM_LevelLoad)
+    ->DenseRange(1, 12)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
     ->UseManualTime();
 
 void BM_LevelLoadWindowed(benchmark::State& state) {
     LoadLevel(state, true);
 }
-BENCHMARK(BM_LevelLoadWindowed)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->Iterations(3)
+BENCHMARK(BM_LevelLoadWindowed)
+    ->DenseRange(1, 12)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseManualTime();
 
 }  // namespace

@@ -94,11 +94,10 @@ COURSES = [
         "crates": [(0.3, -6, 3)],
         "features": [
             ("bank", dict(name="OuterBanks", span=(0.02, 0.96), side=-1, near=36, width=44,
-                          height=5, ground="Mud", top="Grass", tree="Palm", trees_per_piece=2,
+                          height=5, ground="Mud", top="Grass", tree="Palm", trees_per_piece=1,
                           reeds=2)),
             ("bank", dict(name="InnerBanks", span=(0.03, 0.97), side=1, near=24, width=38,
-                          height=5, ground="Sand", top="Reed", tree="Palm", trees_per_piece=1,
-                          reeds=2)),
+                          height=5, ground="Sand", top="Reed", reeds=3)),
             ("island", dict(name="MidIsle", at=(165, 300), size=(110, 240), height=8, turn=-5,
                             trees=10, hut=True, top="Grass", ground="Mud")),
             ("island", dict(name="SouthIsle", at=(160, 10), size=(150, 140), height=8, trees=8,

@@ -355,7 +355,7 @@ def buoys(course, lit):
             colour = "Orange" if k % 2 == 0 else "Yellow"
             kids.append({"template": "templates/race/Buoy" + colour + ("Lit" if lit else ""),
                          "name": "Buoy%s%03d" % (side, k), "position": vec(x, 0, z)})
-        s += 22 if tight else 40
+        s += 26 if tight else 48
         k += 1
     return thing("Buoys", [0, 0, 0], children=kids)
 
@@ -735,8 +735,10 @@ def keep_clear(course, shore, spec):
 
 
 def buoy_template(colour, lit):
-    return {"name": "Buoy" + colour + ("Lit" if lit else ""), "children": [
-        part("Float", [0, 0.35, 0], "Cylinder", [0.9, 1.1, 0.9], colour),
+    # The float is the buoy's own mesh, half under water: a lane holds hundreds of buoys,
+    # and every object counts in the frame.
+    return {"name": "Buoy" + colour + ("Lit" if lit else ""),
+            "components": [mesh("Cylinder", [0.9, 1.8, 0.9], colour)], "children": [
         part("Cap", [0, 1.0, 0], "Sphere", [0.7, 0.5, 0.7], "Glow" if lit else "White")]
         + buoy_rings()}
 

@@ -54,6 +54,8 @@ const std::vector<std::string>& RaceSession::CraftNames() {
 bool RaceSession::Prepare(engine::Engine& engine, std::ostream& err) {
     racers_ = options_.racers;
     laps_ = options_.laps;
+    // The engine may have run races before this one (a soak runs many in one process).
+    startTime_ = engine.time().time();
     engine::SettingsStore& s = engine.store();
     s.SetInt(Keys::RaceTypeDb, options_.RaceTypeDb());
     s.SetInt(Keys::LapNoDb, options_.laps);
@@ -75,7 +77,7 @@ bool RaceSession::Prepare(engine::Engine& engine, std::ostream& err) {
 }
 
 bool RaceSession::AfterFrame(engine::Engine& engine, std::ostream& progress) {
-    simulated_ = engine.time().time();
+    simulated_ = engine.time().time() - startTime_;
     game::RaceManager* race = game::RaceManager::instance.get();
     if (!race) {
         // The scene changed under us (a restart or exit): nothing more to watch.

@@ -93,6 +93,7 @@ class RaceSession {
     int reportedLap_ = 0;
     int racers_ = 0, laps_ = 0;
     double simulated_ = 0;
+    double startTime_ = 0;
     std::vector<RaceResult> results_;
     std::vector<Watched> watched_;
     uint64_t hash_ = 0;

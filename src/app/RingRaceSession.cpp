@@ -94,6 +94,8 @@ std::vector<std::string> RingRaceSession::LevelNames() {
 }
 
 bool RingRaceSession::Prepare(engine::Engine& engine, std::ostream& err) {
+    // The engine may have run races before this one (a soak runs many in one process).
+    startTime_ = engine.time().time();
     engine.store().SetInt(Keys::selectcar, options_.craft - 1);
     result_.level = options_.level;
     if (!engine.LoadScene(options_.level)) {
@@ -134,7 +136,7 @@ void RingRaceSession::HandOverPlayer(engine::Engine& engine) {
 }
 
 bool RingRaceSession::AfterFrame(engine::Engine& engine, std::ostream& progress) {
-    simulated_ = engine.time().time();
+    simulated_ = engine.time().time() - startTime_;
     game::GameManager* manager = Manager(engine);
     if (!manager) {
         // The scene changed under us (a restart or the menu): nothing more to watch.

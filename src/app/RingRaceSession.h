@@ -63,6 +63,7 @@ class RingRaceSession {
     bool timedOut_ = false;
     int reportedRings_ = 0;
     double simulated_ = 0;
+    double startTime_ = 0;
     RingRaceResult result_;
     uint64_t hash_ = 0;
 };

@@ -71,7 +71,7 @@ void ScriptRunner::RunText(const std::string& displayName, const std::string& te
             return;
         }
     }
-    ScriptSession::Setup setup{displayName, scriptDir, options_.verbose};
+    ScriptSession::Setup setup{displayName, scriptDir, options_.verbose, options_.frameBudget};
     ScriptSession session(std::move(engine), registry_, setup, tally_, out_, err_);
     session.RunText(text);
 }

@@ -21,6 +21,7 @@ struct ScriptOptions {
     bool render = false;
     bool verbose = false;
     int width = 1280, height = 720;  // the screen (under --render, the window)
+    long long frameBudget = 0;       // frames each file may run (0: no limit)
 };
 
 /// Runs script files, each in a fresh game state, and reports failed checks, errors and

@@ -76,7 +76,13 @@ void ScriptSession::Execute(std::span<const ScriptWord> words) {
 }
 
 void ScriptSession::RunFrames(long long n) {
-    for (long long i = 0; i < n; ++i) engine_->Step(frameTime_);
+    for (long long i = 0; i < n; ++i) {
+        if (setup_.frameBudget > 0 && framesRun_ >= setup_.frameBudget)
+            throw ScriptError("the script's budget of " + std::to_string(setup_.frameBudget) +
+                              " frames is spent");
+        engine_->Step(frameTime_);
+        ++framesRun_;
+    }
 }
 
 Target ScriptSession::Resolve(std::string_view designator, bool forWrite) {

@@ -35,6 +35,7 @@ class ScriptSession {
         std::string displayName;          // the file as named on the command line
         std::filesystem::path scriptDir;  // relative file names start here
         bool verbose = false;
+        long long frameBudget = 0;  // frames the whole script may run (0: no limit)
     };
 
     ScriptSession(std::unique_ptr<engine::Engine> engine, const ScriptRegistry& registry,
@@ -55,7 +56,7 @@ class ScriptSession {
     const std::string& displayName() const { return setup_.displayName; }
 
     // Frames.
-    /// Runs `n` frames of the current frame time.
+    /// Runs `n` frames of the current frame time; throws once the frame budget is spent.
     void RunFrames(long long n);
     /// Unscaled seconds one frame lasts (1 / fps).
     float frameTime() const { return frameTime_; }
@@ -101,6 +102,7 @@ class ScriptSession {
     std::ostream& err_;
     DesignatorResolver resolver_;
     int line_ = 0;
+    long long framesRun_ = 0;
     float frameTime_ = 1.0f / 60.0f;
     std::map<std::string, std::string> kept_;
     std::map<engine::GameObject*, int> pressed_;

@@ -69,9 +69,8 @@ class LevelView : public ::testing::TestWithParam<int> {
         renderer_->DrawFrame();
         renderer_->Finish();
         const char* keep = std::getenv("WR_LEVEL_SHOTS");
-        const std::filesystem::path file =
-            (keep ? std::filesystem::path(keep) : data_->path()) /
-            (engine_->scene().name() + "-" + name + ".png");
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : data_->path()) /
+                                           (engine_->scene().name() + "-" + name + ".png");
         std::string error;
         EXPECT_TRUE(renderer_->Screenshot(file, error)) << error;
         int w = 0, h = 0, channels = 0;
@@ -86,7 +85,8 @@ class LevelView : public ::testing::TestWithParam<int> {
     double LevelShare(const std::string& when) {
         const Pixels full = Shoot(when);
         std::vector<engine::MeshRenderer*> hidden;
-        for (engine::MeshRenderer* r : engine_->scene().FindObjectsOfType<engine::MeshRenderer>(true))
+        for (engine::MeshRenderer* r :
+             engine_->scene().FindObjectsOfType<engine::MeshRenderer>(true))
             if (!OnARacer(r->gameObject()) && !RaceFurniture(r->gameObject())) {
                 r->SetEnabled(false);
                 hidden.push_back(r);
@@ -97,7 +97,8 @@ class LevelView : public ::testing::TestWithParam<int> {
         size_t changed = 0;
         for (size_t i = 0; i < full.size(); i += 3) {
             int most = 0;
-            for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(full[i + c] - bare[i + c]));
+            for (size_t c = 0; c < 3; ++c)
+                most = std::max(most, std::abs(full[i + c] - bare[i + c]));
             changed += most > 24;
         }
         return static_cast<double>(changed) / static_cast<double>(full.size() / 3);
@@ -120,7 +121,8 @@ class LevelView : public ::testing::TestWithParam<int> {
     }
 
     std::string error_;
-    std::optional<app::TempDirectory> data_ = app::TempDirectory::Create("wakerace-level-view", error_);
+    std::optional<app::TempDirectory> data_ =
+        app::TempDirectory::Create("wakerace-level-view", error_);
     std::unique_ptr<engine::Engine> engine_;
     engine::Renderer* renderer_ = nullptr;
     std::unique_ptr<app::RaceSession> session_;

@@ -257,6 +257,25 @@ expect TestCounter.count == 6
     EXPECT_EQ(Run({file}), 0) << Printed();
 }
 
+// A frame budget (the fuzzing of scripts runs under one) turns a script that would run
+// on for too long into an error at the line that spent it, whatever steps the frames.
+TEST_F(ScriptRunnerTest, AFrameBudgetStopsTheScriptAtTheLineThatSpendsIt) {
+    app::ScriptOptions budget;
+    budget.frameBudget = 100;
+    const char* const within[] = {"frames 100", "wait 1.5\nframes 10"};
+    for (const char* text : within) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run({Write("ok.scenario", text)}, budget), 0) << Printed();
+    }
+    const char* const beyond[] = {"frames 60\nframes 41", "wait 100000000",
+                                  "until scene == Nowhere timeout 100000"};
+    for (const char* text : beyond) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run({Write("long.scenario", text)}, budget), 2) << Printed();
+        EXPECT_NE(err.str().find("budget of 100 frames is spent"), std::string::npos) << Printed();
+    }
+}
+
 TEST_F(ScriptRunnerTest, UntilStopsWhenTheCheckHoldsOrTheTimeoutPasses) {
     std::string file = Write("until.scenario", LoadLine("runner_counters.json") + R"(
 until TestCounter.count == 0

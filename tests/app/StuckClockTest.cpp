@@ -20,7 +20,10 @@ TEST(StuckClock, CountsTheSecondsWithoutTenMetresOfProgress) {
         {"standing still", {5, 5, 5, 5}, 3, 3, 5},
         {"creeping under 10 m does not count as getting somewhere", {0, 3, 6, 9, 9.9f}, 4, 4, 0},
         {"reaching 10 m past the mark restarts it", {0, 4, 8, 10, 11}, 1, 2, 0},
-        {"a respawn behind has to win the lost ground back", {100, 115, 80, 90, 110, 126}, 0, 3,
+        {"a respawn behind has to win the lost ground back",
+         {100, 115, 80, 90, 110, 126},
+         0,
+         3,
          115},
         {"the longest stretch is kept, with where it began", {0, 0, 20, 20, 20, 40}, 0, 2, 20},
     };

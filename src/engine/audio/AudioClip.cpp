@@ -87,7 +87,9 @@ std::optional<AudioClip::Format> AudioClip::ParseWav(std::span<const unsigned ch
             f.dataOffset = at + 8;
             return f;
         }
-        at += 8 + size + (size & 1);  // chunks are padded to an even size
+        // Chunks are padded to an even size. In size_t: in 32 bits a size near 4 GiB
+        // wraps the step to 0 and the walk never ends.
+        at += 8 + size_t{size} + (size & 1);
     }
     error = haveFmt ? "no data chunk" : "no fmt chunk";
     return std::nullopt;

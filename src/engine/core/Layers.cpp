@@ -7,9 +7,11 @@
 namespace engine {
 
 void Layers::Load(const std::filesystem::path& file) {
-    auto text = Files::ReadText(file);
-    if (!text) return;
-    auto j = nlohmann::json::parse(*text, nullptr, false, true);
+    if (auto text = Files::ReadText(file)) Parse(*text);
+}
+
+void Layers::Parse(std::string_view text) {
+    auto j = nlohmann::json::parse(text, nullptr, false, true);
     if (j.is_object() && j.contains("names")) j = j["names"];
     if (!j.is_array()) return;
     for (size_t i = 0; i < j.size() && i < names_.size(); ++i)

@@ -13,6 +13,8 @@ class Layers {
     static constexpr int kWater = 10;
 
     void Load(const std::filesystem::path& file);
+    /// Takes the names from layers text; anything that is not a list of names changes none.
+    void Parse(std::string_view text);
     /// The layer's number, or -1 for an unknown name.
     int NameToLayer(std::string_view name) const;
     const std::string& LayerToName(int layer) const;

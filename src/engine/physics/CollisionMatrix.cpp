@@ -26,10 +26,13 @@ void CollisionMatrix::SetIgnore(int a, int b, bool ignore) {
 }
 
 void CollisionMatrix::Load(const std::filesystem::path& file, const Layers& names, Log& log) {
-    auto text = Files::ReadText(file);
-    if (!text) return;
-    auto j = nlohmann::json::parse(*text, nullptr, false, true);
-    const std::string where = file.string() + ": ";
+    if (auto text = Files::ReadText(file)) Parse(*text, file.string(), names, log);
+}
+
+void CollisionMatrix::Parse(std::string_view text, const std::string& file, const Layers& names,
+                            Log& log) {
+    auto j = nlohmann::json::parse(text, nullptr, false, true);
+    const std::string where = file + ": ";
     if (j.is_discarded()) {
         log.Error(where + "not valid JSON; every layer collides with every other");
         return;

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,6 +18,8 @@ class CollisionMatrix {
 
     /// Reads the ignore list; unknown names and malformed entries are logged and skipped.
     void Load(const std::filesystem::path& file, const Layers& names, Log& log);
+    /// The same from the file's text; `file` names it in the log.
+    void Parse(std::string_view text, const std::string& file, const Layers& names, Log& log);
     bool Collide(int a, int b) const;
     /// The layers `layer` collides with, as a layer mask.
     int32_t Row(int layer) const { return Valid(layer) ? static_cast<int32_t>(masks_[layer]) : ~0; }

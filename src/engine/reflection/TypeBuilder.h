@@ -179,10 +179,16 @@ struct DescFor<std::vector<E>> {
     }
 };
 
+// Defined below TypeBuilder, which it needs. A free function rather than an
+// out-of-line member: clang 14 cannot match the member's definition to this
+// constrained specialization.
+template <class R>
+TypeDesc MakeRecordDesc();
+
 template <class R>
 requires DescribedRecord<R>
 struct DescFor<R> {
-    static TypeDesc Make();
+    static TypeDesc Make() { return MakeRecordDesc<R>(); }
 };
 
 // Values in and out of operations.
@@ -323,7 +329,7 @@ class TypeBuilder {
 
 namespace detail {
 template <class R>
-requires DescribedRecord<R> TypeDesc DescFor<R>::Make() {
+TypeDesc MakeRecordDesc() {
     TypeDesc d = Plain<R>(Kind::Record, typeid(R).name());
     static std::vector<FieldInfo> fields;
     TypeBuilder<R> b(fields);

@@ -1,11 +1,12 @@
 #include "engine/render/TextureCache.h"
 
-#include <stb/stb_image.h>
-
-#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/device/Files.h"
 #include "engine/device/Log.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RippleTexture.h"
 #include "engine/ui/Sprite.h"
 
@@ -28,22 +29,18 @@ const GlTexture& TextureCache::Get(const Sprite* sprite, bool repeat) {
     const auto key = std::make_pair(sprite->file(), repeat);
     auto it = byFile_.find(key);
     if (it != byFile_.end()) return it->second ? *it->second : white_;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(sprite->file().c_str(), &w, &h, &channels, 4);
-    if (!pixels) {
-        log_.Error("Renderer: cannot decode picture " + sprite->file().string() + ": " +
-                   stbi_failure_reason() + " (drawn plain)");
+    std::string error = "cannot be read";
+    auto bytes = Files::ReadBytes(sprite->file());
+    std::optional<Picture> picture;
+    if (bytes) picture = Picture::Decode(*bytes, error);
+    if (!picture) {
+        log_.Error("Renderer: cannot decode picture " + sprite->file().string() + ": " + error +
+                   " (drawn plain)");
         byFile_.emplace(key, nullptr);
         return white_;
     }
-    // PNG rows run top down, GL's bottom up.
-    std::vector<uint8_t> flipped(static_cast<size_t>(w) * h * 4);
-    for (int row = 0; row < h; ++row)
-        std::memcpy(&flipped[static_cast<size_t>(h - 1 - row) * w * 4],
-                    pixels + static_cast<size_t>(row) * w * 4, static_cast<size_t>(w) * 4);
-    stbi_image_free(pixels);
     auto tex = std::make_unique<GlTexture>();
-    tex->CreateRgba(w, h, flipped.data(), repeat);
+    tex->CreateRgba(picture->width, picture->height, picture->rgba.data(), repeat);
     return *byFile_.emplace(key, std::move(tex)).first->second;
 }
 

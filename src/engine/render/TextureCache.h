@@ -11,7 +11,7 @@ namespace engine {
 class Log;
 class Sprite;
 
-/// GPU textures of pictures by file, decoded once with stb_image; a picture
+/// GPU textures of pictures by file, decoded once; a picture
 /// that cannot be read is logged once and drawn as plain white.
 class TextureCache {
   public:

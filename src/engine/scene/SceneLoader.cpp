@@ -65,8 +65,9 @@ std::optional<std::vector<BuildScene>> SceneLoader::ReadBuild(const std::filesys
 
 std::unique_ptr<Scene> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                               const std::string& name, int buildIndex,
-                                              std::string& error) {
-    SceneReader reader(engine, file);
+                                              std::string& error,
+                                              std::optional<std::string_view> text) {
+    SceneReader reader(engine, file, text);
     nlohmann::json doc;
     if (!reader.Parse(doc)) {
         error = reader.error();
@@ -106,8 +107,9 @@ std::unique_ptr<Scene> SceneLoader::LoadScene(Engine& engine, const std::filesys
 
 std::unique_ptr<GameObject> SceneLoader::LoadTemplate(Engine& engine,
                                                       const std::filesystem::path& file,
-                                                      std::string& error) {
-    SceneReader reader(engine, file);
+                                                      std::string& error,
+                                                      std::optional<std::string_view> text) {
+    SceneReader reader(engine, file, text);
     nlohmann::json doc;
     if (!reader.Parse(doc)) {
         error = reader.error();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,13 +23,15 @@ class SceneLoader {
     static std::optional<std::vector<BuildScene>> ReadBuild(const std::filesystem::path& file,
                                                             std::string& error);
     /// A scene built from the file, not yet started. `name` empty: the file's own name.
+    /// `text`, when given, stands for the file's contents.
     static std::unique_ptr<Scene> LoadScene(Engine& engine, const std::filesystem::path& file,
                                             const std::string& name, int buildIndex,
-                                            std::string& error);
+                                            std::string& error,
+                                            std::optional<std::string_view> text = std::nullopt);
     /// A template's prototype tree (in no scene).
-    static std::unique_ptr<GameObject> LoadTemplate(Engine& engine,
-                                                    const std::filesystem::path& file,
-                                                    std::string& error);
+    static std::unique_ptr<GameObject> LoadTemplate(
+        Engine& engine, const std::filesystem::path& file, std::string& error,
+        std::optional<std::string_view> text = std::nullopt);
 };
 
 }  // namespace engine

@@ -35,11 +35,14 @@ bool SceneReader::Fail(int line, const std::string& reason) {
 }
 
 bool SceneReader::Parse(json& out) {
-    auto text = Files::ReadText(file_);
-    if (!text) return Fail(0, "cannot read the file");
+    std::optional<std::string> fileText;
+    if (!text_) {
+        fileText = Files::ReadText(file_);
+        if (!fileText) return Fail(0, "cannot read the file");
+    }
     std::string reason;
     int line = 0;
-    auto doc = JsonLines::Parse(*text, reason, line);
+    auto doc = JsonLines::Parse(text_ ? *text_ : std::string_view(*fileText), reason, line);
     if (!doc) return Fail(line, "JSON syntax error: " + reason);
     out = std::move(*doc);
     return true;

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflection/Reflection.h"
@@ -19,8 +21,11 @@ class SceneReader {
   public:
     using json = nlohmann::json;
 
-    SceneReader(Engine& engine, std::filesystem::path file)
-        : engine_(engine), file_(std::move(file)) {}
+    /// `text`, when given, is read in place of the file's contents (the file still names
+    /// the source in errors and is where relative references start).
+    SceneReader(Engine& engine, std::filesystem::path file,
+                std::optional<std::string_view> text = std::nullopt)
+        : engine_(engine), file_(std::move(file)), text_(text) {}
 
     /// Parses the file; false with error() set on a syntax error.
     bool Parse(json& out);
@@ -66,6 +71,7 @@ class SceneReader {
 
     Engine& engine_;
     std::filesystem::path file_;
+    std::optional<std::string_view> text_;
     std::string error_;
     std::vector<PendingRef> refs_;
     std::vector<Created> created_;

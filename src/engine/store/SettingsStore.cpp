@@ -174,7 +174,8 @@ void SettingsStore::OpenInMemory() {
 }
 
 void SettingsStore::CloseDb() {
-    checkpointer_.reset();  // joins its thread before the main connection goes
+    transactionOpen_ = false;  // closing rolls an open one back
+    checkpointer_.reset();     // joins its thread before the main connection goes
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     upsert_ = delete_ = nullptr;
@@ -270,6 +271,32 @@ void SettingsStore::Write(const std::string& key, const Value& value) {
     int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     if (rc != SQLITE_DONE) WriteFailed("write", rc);
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {
+    store_.BeginTransaction();
+}
+
+SettingsStore::Transaction::~Transaction() {
+    store_.CommitTransaction();
+}
+
+void SettingsStore::BeginTransaction() {
+    if (transactionDepth_++ > 0 || !db_) return;
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        WriteFailed("write", rc);
+        return;
+    }
+    transactionOpen_ = true;
+}
+
+void SettingsStore::CommitTransaction() {
+    if (transactionDepth_ == 0 || --transactionDepth_ > 0 || !transactionOpen_) return;
+    transactionOpen_ = false;
+    if (!db_) return;
+    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) WriteFailed("write", rc);
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {

@@ -75,6 +75,21 @@ class SettingsStore {
     /// Removes every key (test set-up only: the game never deletes).
     void DeleteAll();
 
+    /// Makes the sets and deletes done while it lives one write: a kill or a failed write
+    /// leaves the file with all of them or none (a purchase books the price and the craft
+    /// together). Reads see each set at once, as always. Transactions nest; the outermost
+    /// one writes.
+    class Transaction {
+      public:
+        explicit Transaction(SettingsStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        SettingsStore& store_;
+    };
+
     /// Flushes the write-ahead log into the store file; counted for scripts.
     void Save();
     int saveCount() const { return saveCount_; }
@@ -116,6 +131,8 @@ class SettingsStore {
     bool PrepareForWrites(std::string& why, bool hasTable);
     bool MoveAside(std::string& movedTo, std::string& why);
     void CloseDb();
+    void BeginTransaction();
+    void CommitTransaction();
     void Write(const std::string& key, const Value& value);
     void WriteFailed(const char* operation, int rc);
     std::string DbError(int rc) const;
@@ -130,6 +147,8 @@ class SettingsStore {
     sqlite3_stmt* delete_ = nullptr;
     std::unique_ptr<Checkpointer> checkpointer_;
     bool writeErrorLogged_ = false;
+    int transactionDepth_ = 0;
+    bool transactionOpen_ = false;  // BEGIN went through on the current connection
     int saveCount_ = 0;
 };
 

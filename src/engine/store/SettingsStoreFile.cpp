@@ -31,9 +31,27 @@ constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDeleteOne = "DELETE FROM settings WHERE key = ?1";
 
+// Whether an error reading a file SQLite did open says the file is bad. Only the
+// machine's troubles (no access, I/O, a lock, no memory or space) say otherwise:
+// every other error ("not a database", "malformed", "unsupported file format" from
+// a damaged header) would fail again on every start, so the file is moved aside,
+// kept, rather than leaving the game without persistence for good.
 bool IsInvalidFileCode(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
 }
 
 std::string ColumnBytes(sqlite3_stmt* stmt, int col) {

@@ -7,6 +7,7 @@
 #include "adsdk/RewardBasedVideoAd.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/ads/DeploymentSettings.h"
 #include "game/ads/MediationSettings.h"
@@ -69,8 +70,12 @@ void MainMenuDazoDudozav::BoatSelectMinus_Click() {
 
 void MainMenuDazoDudozav::BoatBuyBtn_Click() {
     if (auto bought = GarageRules::Buy(BoatSelCounter, store().GetInt(Keys::CashDB))) {
-        store().SetInt(bought->ownershipKey, 1);
-        store().SetInt(Keys::CashDB, store().GetInt(Keys::CashDB) - bought->price);
+        {
+            // The craft and its price together, so that no kill pays for nothing.
+            engine::SettingsStore::Transaction purchase(store());
+            store().SetInt(bought->ownershipKey, 1);
+            store().SetInt(Keys::CashDB, store().GetInt(Keys::CashDB) - bought->price);
+        }
         Object& price = bought->craft == 2 ? Boat2PriceText : Boat3PriceText;
         if (!Set(BoatSelectBtn, true) || !Set(BoatBuyBtn, false) || !Set(price, false)) return;
     } else if (!Set(NotEnoughCash, true)) {

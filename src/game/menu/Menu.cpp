@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,8 +127,12 @@ void Menu::BuyVehicle() {
         ShowScore();
         return;
     }
-    store().SetInt(Keys::CarKey(car), 1);
-    store().SetInt(Keys::Score, *left);
+    {
+        // The craft and its price together, so that no kill pays for nothing.
+        engine::SettingsStore::Transaction purchase(store());
+        store().SetInt(Keys::CarKey(car), 1);
+        store().SetInt(Keys::Score, *left);
+    }
     Set(BuyBTN, false);
     Set(SelectBTN, true);
     ShowScore();

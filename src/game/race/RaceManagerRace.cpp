@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Format.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/race/PlayerData.h"
 #include "game/race/RaceLinks.h"
@@ -148,6 +149,8 @@ engine::Routine RaceManager::EndRaceRoutine() {
 }
 
 void RaceManager::CalculateRaceRewards(int32_t pos) {
+    // A kill mid-booking must leave all of a race's rewards or none of them.
+    engine::SettingsStore::Transaction booking(store());
     if (const RaceRewards* reward = RaceRules::RewardFor(raceRewards, pos)) {
         if (reward->currency >= 1) {
             PlayerData::AddCurrency(store(), reward->currency);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Format.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/race/RaceRules.h"
@@ -76,16 +77,20 @@ void GameManager::LevelComplete() {
     if (outcomeDecided()) return;
     SetAudioPaused(true);
     CurrentScore += RingRaceRules::kCompletePoints;
-    store().SetInt(StoreKeys::Score,
-                   RaceRules::AddSaturated(store().GetInt(StoreKeys::Score),
-                                           RingRaceRules::Truncate(CurrentScore)));
+    {
+        // The score and the level it opens together: a kill leaves both or neither.
+        engine::SettingsStore::Transaction booking(store());
+        store().SetInt(StoreKeys::Score,
+                       RaceRules::AddSaturated(store().GetInt(StoreKeys::Score),
+                                               RingRaceRules::Truncate(CurrentScore)));
+        for (const char* key : {StoreKeys::levelslockAA, StoreKeys::levelslockBB})
+            if (auto opened = RingRaceRules::ProgressAfterWin(currentLevel, store().GetInt(key)))
+                store().SetInt(key, *opened);
+    }
     ShowScore();
     if (GameObjLevelcomplete) GameObjLevelcomplete->SetActive(true);
     time().SetTimeScale(0);
     LevelClearBool = false;
-    for (const char* key : {StoreKeys::levelslockAA, StoreKeys::levelslockBB})
-        if (auto opened = RingRaceRules::ProgressAfterWin(currentLevel, store().GetInt(key)))
-            store().SetInt(key, *opened);
     RingRaceAd();
 }
 

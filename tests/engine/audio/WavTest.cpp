@@ -101,6 +101,12 @@ TEST(WavTest, TheHeaderGivesChannelsRateAndLength) {
 TEST(WavTest, AMalformedFileSaysWhatIsWrong) {
     Bytes truncated = Wav{}.Build();
     truncated.resize(100);
+    // Found by fuzzing: a chunk claiming 0xFFFFFFF7 bytes once wrapped the 32-bit step to
+    // the next chunk to zero, and reading the file never ended.
+    Bytes hugeChunk = Wav{.data = false}.Build();
+    PutTag(hugeChunk, "LIST");
+    Put32(hugeChunk, 0xFFFFFFF7u);
+    PutTag(hugeChunk, "data");
     struct Case {
         const char* what;
         Bytes bytes;
@@ -120,6 +126,7 @@ TEST(WavTest, AMalformedFileSaysWhatIsWrong) {
         {"block size", Wav{.blockAlign = 3}.Build(),
          "block size 3 does not match channels and sample size"},
         {"short fmt", Wav{.fmtSize = 10}.Build(), "fmt chunk too short (10 bytes)"},
+        {"a chunk of almost 4 GiB", hugeChunk, "no data chunk"},
     };
     for (const Case& c : cases) {
         std::string error;

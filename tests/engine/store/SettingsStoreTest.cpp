@@ -382,6 +382,167 @@ TEST_F(SettingsStoreTest, DamagedStoreIsMovedAside) {
     EXPECT_NE(ErrorText(log_).find("not a valid store"), std::string::npos) << ErrorText(log_);
 }
 
+// A store cut short (a disk that filled, a copy that stopped) or overwritten with
+// garbage is moved aside byte for byte, and the game starts from defaults with one
+// error line naming both files.
+TEST_F(SettingsStoreTest, CutShortOrGarbageStoreIsKeptAsideAndDefaultsStart) {
+    {
+        SettingsStore store(log_);
+        ASSERT_TRUE(store.Open(path_));
+        for (int i = 0; i < 400; ++i)
+            store.SetString("BestTimeLevel" + std::to_string(i), std::string(60, 'a' + i % 26));
+        store.SetInt("CashDB", 31000);
+    }
+    const std::string good = ReadFile(path_);
+    ASSERT_GT(good.size(), 8 * 4096u);
+    std::string garbage(good.size(), '\0');
+    uint32_t x = 12345;
+    for (char& c : garbage) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut inside the header", good.substr(0, 60)},
+        {"cut after the first page", good.substr(0, 4096)},
+        {"cut in half", good.substr(0, good.size() / 2)},
+        {"one page short", good.substr(0, good.size() - 4096)},
+        {"random bytes", garbage},
+        {"header kept, the rest random", good.substr(0, 100) + garbage.substr(100)},
+        {"zeros", std::string(good.size(), '\0')},
+        // Found by fuzzing: a header SQLite reads as "unsupported file format", which once
+        // left the game running from memory on every start instead of moving it aside.
+        {"a header of an unknown format",
+         std::string(
+             "\x53\x51\x4c\x69\x74\x65\x20\x66\x6f\x72\x6d\x61\x74\x20\x33\x00\x10\x00\x01\x01\x00"
+             "\x40\x20\x20\x00\x00\x00\x04\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+             "\x00\x00\x00\x01\x01\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+             58)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteFile(path_, c.bytes);
+        log_.Clear();
+        SettingsStore store(log_);
+        EXPECT_TRUE(store.Open(path_));
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.GetInt("CashDB"), 0);
+        EXPECT_TRUE(store.Entries().empty());
+        EXPECT_EQ(ReadFile(path_ + ".corrupt-1"), c.bytes);
+        ASSERT_EQ(CountLines(log_, Log::Level::Error), 1);
+        EXPECT_NE(ErrorText(log_).find(path_ + ".corrupt-1"), std::string::npos) << ErrorText(log_);
+        EXPECT_NE(ErrorText(log_).find("starting with defaults"), std::string::npos)
+            << ErrorText(log_);
+        store.SetInt("CashDB", 1000);
+        SettingsStore reopened(log_);
+        ASSERT_TRUE(reopened.Open(path_));
+        EXPECT_EQ(reopened.GetInt("CashDB"), 1000);
+    }
+}
+
+// A write-ahead log that is garbage (or cut short) holds no committed write: the
+// store keeps what its file has and says nothing.
+TEST_F(SettingsStoreTest, GarbageWalBesideAGoodStoreLosesNothing) {
+    {
+        SettingsStore store(log_);
+        ASSERT_TRUE(store.Open(path_));
+        store.SetInt("CashDB", 4000);
+        store.Save();
+    }
+    for (const std::string& wal : {std::string(4000, '\x5a'), std::string("WAL?")}) {
+        WriteFile(path_ + "-wal", wal);
+        log_.Clear();
+        SettingsStore store(log_);
+        ASSERT_TRUE(store.Open(path_));
+        EXPECT_EQ(store.GetInt("CashDB"), 4000);
+        EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+        EXPECT_EQ(CountLines(log_, Log::Level::Error), 0);
+    }
+}
+
+TEST_F(SettingsStoreTest, TransactionWritesItsSetsTogetherAndNests) {
+    SettingsStore store(log_);
+    ASSERT_TRUE(store.Open(path_));
+    store.SetInt("CashDB", 20000);
+    {
+        SettingsStore::Transaction purchase(store);
+        store.SetInt("BoatTwoPurcahsed", 1);
+        {
+            SettingsStore::Transaction inner(store);
+            store.SetInt("CashDB", store.GetInt("CashDB") - 15000);
+        }
+        EXPECT_EQ(store.GetInt("CashDB"), 5000);  // reads see each set at once
+        SettingsStore other(log_);
+        ASSERT_TRUE(other.Open(path_));
+        EXPECT_EQ(other.GetInt("CashDB"), 20000);  // nothing in the file before the end
+        EXPECT_FALSE(other.HasKey("BoatTwoPurcahsed"));
+    }
+    SettingsStore reopened(log_);
+    ASSERT_TRUE(reopened.Open(path_));
+    EXPECT_EQ(reopened.GetInt("CashDB"), 5000);
+    EXPECT_EQ(reopened.GetInt("BoatTwoPurcahsed"), 1);
+    EXPECT_EQ(CountLines(log_, Log::Level::Error), 0);
+
+    SettingsStore memory(log_);
+    memory.OpenInMemory();
+    {
+        SettingsStore::Transaction t(memory);
+        memory.SetInt("a", 1);
+    }
+    EXPECT_EQ(memory.GetInt("a"), 1);
+}
+
+// Killed inside a transaction: none of its sets are in the file, all before it are.
+TEST_F(SettingsStoreTest, KillInsideATransactionKeepsNoneOfIt) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Log log;
+        SettingsStore store(log);
+        if (!store.Open(path_)) _exit(3);
+        store.SetInt("CashDB", 20000);
+        SettingsStore::Transaction purchase(store);
+        store.SetInt("BoatTwoPurcahsed", 1);
+        for (int i = 0; i < 2000; ++i) store.SetString("filler" + std::to_string(i), "x");
+        store.SetInt("CashDB", 5000);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    SettingsStore store(log_);
+    ASSERT_TRUE(store.Open(path_));
+    EXPECT_EQ(store.GetInt("CashDB"), 20000);
+    EXPECT_FALSE(store.HasKey("BoatTwoPurcahsed"));
+    EXPECT_FALSE(store.HasKey("filler0"));
+    EXPECT_EQ(CountLines(log_, Log::Level::Error), 0);
+}
+
+// A write refused inside a transaction drops to memory with one error; the file
+// keeps what was there before the transaction, memory keeps everything.
+TEST_F(SettingsStoreTest, FailedWriteInsideATransactionKeepsTheFileAsBefore) {
+    SettingsStore store(log_);
+    ASSERT_TRUE(store.Open(path_));
+    store.SetInt("CashDB", 20000);
+    {
+        SettingsStore::Transaction purchase(store);
+        store.SetInt("BoatTwoPurcahsed", 1);
+        store.SimulateWriteFaultForTest(SettingsStore::WriteFault::DiskFull);
+        store.SetString("big", std::string(64 * 1024, 'z'));
+        store.SetInt("CashDB", 5000);
+    }
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.GetInt("CashDB"), 5000);
+    EXPECT_EQ(CountLines(log_, Log::Level::Error), 1);
+    SettingsStore reopened(log_);
+    ASSERT_TRUE(reopened.Open(path_));
+    EXPECT_EQ(reopened.GetInt("CashDB"), 20000);
+    EXPECT_FALSE(reopened.HasKey("BoatTwoPurcahsed"));
+}
+
 TEST_F(SettingsStoreTest, RowsOfUnknownKindAreSkippedWithALogLine) {
     {
         SettingsStore store(log_);
