@@ -105,10 +105,11 @@ def splash_template():
 
 
 def opponent_splash(family):
-    """An opponent's spray and wake, as the player's; off until the race is on."""
+    """An opponent's bow spray and wake, as the player's; off until the race is on. No
+    rooster tail: seen from further off it hardly shows, and every blended surface costs a
+    draw of its own."""
     bow, stern, beam, size = HULLS[family]
     pieces = bow_spray(beam * 0.82, bow - 1.5, size * 0.9)
-    pieces += rooster_tail(stern - 0.2, size * 0.9)
     pieces += wake(stern + 0.2, 5.0 * size, 14 * size)
     return [thing("WaterSplash", [0, 0, 0], active=False, children=pieces)]
 
