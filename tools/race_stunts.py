@@ -2,7 +2,7 @@
 craft and the ripples of a slow one, each wheel's splash, the land and water wheel models,
 and the sparks of a broken crate. Not a generator itself; race_levels.py writes them."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
-from race_water import bow_spray, crown, rings, rooster_tail, wake, water_files
+from race_water import bow_spray, burst, crown, rings, rooster_tail, wake, water_files
 
 SPARKS = "templates/race/MetalSparks"
 SPLASH = "templates/race/Splash"
@@ -105,10 +105,11 @@ def splash_template():
 
 
 def opponent_splash(family):
-    """An opponent's spray and wake, as the player's; off until the race is on."""
+    """An opponent's bow spray and wake, as the player's; off until the race is on. No
+    rooster tail: seen from further off it hardly shows, and every blended surface costs a
+    draw of its own."""
     bow, stern, beam, size = HULLS[family]
     pieces = bow_spray(beam * 0.82, bow - 1.5, size * 0.9)
-    pieces += rooster_tail(stern - 0.2, size * 0.9)
     pieces += wake(stern + 0.2, 5.0 * size, 14 * size)
     return [thing("WaterSplash", [0, 0, 0], active=False, children=pieces)]
 
@@ -161,8 +162,8 @@ def sparks_template():
             part("Spark", [0, reach * math.cos(t), reach * math.sin(t)], "Box",
                  [0.05, length, 0.05], "Spark", [tilt, 0, 0])]))
     flash = part("Flash", [0, 0.15, 0], "Sphere", [0.55, 0.4, 0.55], "Glow")
-    # The crate floats: its break throws up water too, a crown opening along the hit.
-    return {"name": "MetalSparks", "children": [flash] + rays + crown(2.4, 1.4)[:4]}
+    # The crate floats: its break flings water too, facing back along the blow.
+    return {"name": "MetalSparks", "children": [flash] + rays + burst(2.6)}
 
 
 def buoy_rings():

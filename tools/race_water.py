@@ -27,6 +27,8 @@ FX_MATERIALS = {
               {"color": [0.93, 0.97, 1, 0.8], "unlit": True, "texture": FX + "plume"}),
     "Rings": ("Rings on the water round something afloat.",
               {"color": [1, 1, 1, 0.7], "specular": 0.0, "texture": FX + "rings"}),
+    "Burst": ("Water flung out from a hit.",
+              {"color": [0.95, 0.98, 1, 0.9], "unlit": True, "texture": FX + "burst"}),
     "Crown": ("The crown of a splash.",
               {"color": [0.95, 0.98, 1, 0.9], "unlit": True, "texture": FX + "crown"}),
 }
@@ -173,6 +175,28 @@ def _crown_drops():
     return drops
 
 
+def _burst(u, t):
+    """Water flung out from a hit, seen along the blow: spikes round a bright middle."""
+    x, y = 2 * u - 1, 2 * t - 1
+    r = math.hypot(x, y)
+    a = math.atan2(y, x)
+    spikes = 0.5 + 0.5 * math.cos(a * 11 + 2.3 * math.sin(a * 3))
+    reach = 0.45 + 0.5 * spikes
+    core = 1 - _smooth(0.15, 0.45, r)
+    ray = (1 - _smooth(reach - 0.25, reach, r)) * _smooth(0.5, 0.9, spikes)
+    return min(1.0, core * 0.9 + ray * 0.8) * (1 - _smooth(0.9, 1.0, r))
+
+
+def _burst_drops():
+    drops = []
+    for k in range(18):
+        a = 2 * math.pi * _hash("ba", k)
+        r = 0.55 + 0.35 * _hash("br", k)
+        drops.append((0.5 + 0.5 * r * math.cos(a), 0.5 + 0.5 * r * math.sin(a),
+                      0.02 + 0.025 * _hash("bs", k), 0.85))
+    return drops
+
+
 def _flame_colour(t):
     """Down the flame from the nozzle (t = 0): white-hot, yellow, orange, then red fading
     out: (r, g, b, a)."""
@@ -195,7 +219,7 @@ def _flame_png(w=4, h=64):
 
 PICTURES = {"wake": (64, 128, _wake, ()), "spray": (128, 128, _spray, _spray_drops()),
             "plume": (96, 128, _plume, _plume_drops()), "rings": (64, 64, _rings, ()),
-            "crown": (128, 96, _crown, _crown_drops())}
+            "crown": (128, 96, _crown, _crown_drops()), "burst": (96, 96, _burst, _burst_drops())}
 
 
 # ---- the effects as parts ------------------------------------------------------------------
@@ -250,6 +274,12 @@ def crown(diameter, height):
         out += quad("Crown%d" % k, [0, height / 2, 0], (diameter, height), "Crown",
                     [-90, yaw, 0], both_sides=True)
     return out + rings(diameter * 1.3, name="Foam")
+
+
+def burst(diameter):
+    """Water flung out from a hit, facing along the object's up axis (seen from both
+    sides)."""
+    return quad("Burst", [0, 0.05, 0], (diameter, diameter), "Burst", both_sides=True)
 
 
 def water_files():

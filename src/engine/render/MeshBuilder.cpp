@@ -248,8 +248,8 @@ MeshData MeshBuilder::Wedge(Vector3 size) {
     auto uv = [&](Vector3 p) { return Vector2{p.z / (2 * h.z) + 0.5f, p.y / (2 * h.y) + 0.5f}; };
     for (Vector3 side : {left, right}) {
         Vector3 n = side.normalized();
-        FlatTriangle(m, backLow + side, backHigh + side, front + side, n, uv(backLow),
-                     uv(backHigh), uv(front));
+        FlatTriangle(m, backLow + side, backHigh + side, front + side, n, uv(backLow), uv(backHigh),
+                     uv(front));
     }
     auto face = [&](Vector3 a, Vector3 b, Vector3 outward) {
         FlatTriangle(m, a + left, a + right, b + right, outward, {0, 0}, {1, 0}, {1, 1});

@@ -7,13 +7,13 @@ namespace engine {
 
 /// The lines of a hull, as fractions of its beam, depth and length.
 struct HullForm {
-    float chineHeight = 0.28f;  // the chine over the keel at the transom (the V's depth)
-    float chineWidth = 0.82f;   // the chine's distance out from the keel, of the half beam
-    float bowStart = 0.55f;     // where along the length the sides start closing in
-    float bowFullness = 0.5f;   // the sides' curve there: 0.5 round, 1 and more finer
+    float chineHeight = 0.28f;    // the chine over the keel at the transom (the V's depth)
+    float chineWidth = 0.82f;     // the chine's distance out from the keel, of the half beam
+    float bowStart = 0.55f;       // where along the length the sides start closing in
+    float bowFullness = 0.5f;     // the sides' curve there: 0.5 round, 1 and more finer
     float keelRiseStart = 0.45f;  // where the keel starts rising towards the bow
-    float keelRise = 0.6f;      // how far it rises by the bow, of the depth
-    float sheerDrop = 0.18f;    // how far the deck edge lies lower at the transom
+    float keelRise = 0.6f;        // how far it rises by the bow, of the depth
+    float sheerDrop = 0.18f;      // how far the deck edge lies lower at the transom
 
     /// A runabout: shallow V, full bow.
     static HullForm Runabout() { return {}; }

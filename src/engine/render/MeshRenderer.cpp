@@ -3,9 +3,9 @@
 namespace engine {
 
 const EnumTable& DescribeEnum(MeshShape) {
-    static const EnumTable table = {{"None", 0},    {"Box", 1},     {"Plane", 2}, {"Cylinder", 3},
-                                    {"Sphere", 4},  {"Capsule", 5}, {"Torus", 6}, {"Hull", 7},
-                                    {"Wedge", 8},   {"VeeHull", 9}};
+    static const EnumTable table = {{"None", 0},   {"Box", 1},     {"Plane", 2}, {"Cylinder", 3},
+                                    {"Sphere", 4}, {"Capsule", 5}, {"Torus", 6}, {"Hull", 7},
+                                    {"Wedge", 8},  {"VeeHull", 9}};
     return table;
 }
 

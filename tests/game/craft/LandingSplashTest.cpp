@@ -16,8 +16,9 @@ class LandingSplashTest : public StuntTest {
     }
     /// A four-wheeled rig hanging in the air, yawed, with the splash component.
     LandingSplash& Rig(float yaw) {
-        rig = WheelRig::Make(*engine, {0, 10, 0},
-                             {{-0.7f, 0, 1.3f}, {0.7f, 0, 1.3f}, {-0.7f, 0, -1.3f}, {0.7f, 0, -1.3f}});
+        rig = WheelRig::Make(
+            *engine, {0, 10, 0},
+            {{-0.7f, 0, 1.3f}, {0.7f, 0, 1.3f}, {-0.7f, 0, -1.3f}, {0.7f, 0, -1.3f}});
         rig.body->transform().SetRotation(Quaternion::Euler(8, yaw, 0));
         auto* ls = rig.body->gameObject().AddComponent<LandingSplash>();
         for (WheelCollider* w : rig.wheels) ls->wheels.push_back(w);

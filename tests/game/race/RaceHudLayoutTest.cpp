@@ -43,8 +43,8 @@ std::vector<std::string> Pieces() {
     for (const char* c : {"Gas", "Brake", "Handbrake", "NOSBoat", "ForwardGear", "NeutralGear",
                           "ReverseGear", "TouchSteer/SteeringWheel", "Pause", "Respawn", "Camera"})
         p.push_back(std::string(kPanel) + c);
-    for (const char* r : {"PositionBox", "Times", "Speedometer", "Standings/Row1",
-                          "Standings/Row2", "Standings/Row3", "Standings/Row4", "Standings/Row5"})
+    for (const char* r : {"PositionBox", "Times", "Speedometer", "Standings/Row1", "Standings/Row2",
+                          "Standings/Row3", "Standings/Row4", "Standings/Row5"})
         p.push_back(std::string(kRace) + r);
     return p;
 }
@@ -72,9 +72,9 @@ TEST_F(RaceHudLayoutTest, ControlsAndReadoutsStayOnScreenAndClearOfEachOther) {
 
 TEST_F(RaceHudLayoutTest, EveryScreenOfTheRaceFitsTheShortestScreen) {
     engine->input().SetScreenSize(2340, 1080);
-    for (const char* box : {"HudCanvas/PausePanel/Box", "HudCanvas/FailPanel/Box",
-                            "HudCanvas/CompletePanel/Box", "Canvas/Starting Grid Panel",
-                            "Canvas/CashUIPanel"}) {
+    for (const char* box :
+         {"HudCanvas/PausePanel/Box", "HudCanvas/FailPanel/Box", "HudCanvas/CompletePanel/Box",
+          "Canvas/Starting Grid Panel", "Canvas/CashUIPanel"}) {
         Rect r = ScreenRect(box);
         EXPECT_GE(r.y, 0) << box;
         EXPECT_LE(r.y + r.height, 1080) << box;
