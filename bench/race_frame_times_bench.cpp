@@ -4,7 +4,8 @@
 // 1280 x 720; the counters are the median, the 99th percentile and the worst
 // frame in milliseconds, against the 16.7 ms a 60 Hz screen allows. Run with
 // SDL_VIDEODRIVER=offscreen where there is no display; the ten worst frames
-// are listed on stderr with their race time, to find what stalls them.
+// are listed on stderr with their race time and frame step time, to find what
+// stalls them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,7 +56,8 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
     }
     constexpr float kFrame = 1.0f / 60.0f;
     std::vector<double> ms;
-    std::vector<double> when;  // the race time of each frame
+    std::vector<double> when;    // the race time of each frame
+    std::vector<double> stepMs;  // of which the frame step (the rest is drawing)
     for (auto _ : state) {
         bool racing = true;
         double total = 0;
@@ -64,6 +66,9 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
             when.push_back(engine->time().time());
             engine->Step(kFrame);
             racing = session.AfterFrame(*engine, log);
+            stepMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
             renderer->DrawFrame();
             renderer->Finish();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -79,8 +84,8 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed),
                       order.end(), [&](size_t a, size_t b) { return ms[a] > ms[b]; });
     for (size_t i = 0; i < listed; ++i)
-        std::fprintf(stderr, "worst frame %zu at %.2f s: %.1f ms\n", order[i], when[order[i]],
-                     ms[order[i]]);
+        std::fprintf(stderr, "worst frame %zu at %.2f s: %.1f ms, step %.1f ms\n", order[i],
+                     when[order[i]], ms[order[i]], stepMs[order[i]]);
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) {
         return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];

@@ -103,6 +103,14 @@ void UiPass::AddSpinner(OverlayBatch& batch, int width, int height) {
     }
 }
 
+void UiPass::Prepare(Scene& scene) {
+    scene.ForEachObject([&](GameObject& o) {
+        for (const auto& c : o.components())
+            if (auto* image = dynamic_cast<Image*>(c.get()))
+                textures_.Get(image->activeSprite(), false);
+    });
+}
+
 void UiPass::Draw(OverlayBatch& batch, GlProgram& program, TextDrawer* text, int width,
                   int height) {
     for (Canvas* canvas : GraphicRaycaster::RootCanvases(engine_))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
@@ -71,6 +72,12 @@ const Material& DefaultMaterial() {
     return m;
 }
 
+const char* ShadingDefine(int shading) {
+    if (shading == 2) return shaders::kUnlitDefine;
+    if (shading == 1) return shaders::kMatteDefine;
+    return "";
+}
+
 }  // namespace
 
 WorldPass::WorldPass(Engine& engine, TextureCache& textures)
@@ -83,10 +90,14 @@ WorldPass::~WorldPass() {
 }
 
 bool WorldPass::Init(const char* header, std::string& error) {
-    if (!mesh_.Build(header, shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-    // Its own program: a discard in the opaque one would cost the early depth test there.
-    const std::string blended = std::string(shaders::kBlendedDefine) + shaders::kMeshFragment;
-    if (!meshBlended_.Build(header, shaders::kMeshVertex, blended, error)) return false;
+    for (int blended = 0; blended < 2; ++blended)
+        for (int shading = 0; shading < kShadings; ++shading) {
+            // Blended ones apart: a discard in an opaque one would cost the early depth test.
+            const std::string fragment = std::string(blended ? shaders::kBlendedDefine : "") +
+                                         ShadingDefine(shading) + shaders::kMeshFragment;
+            if (!meshes_[blended][shading].Build(header, shaders::kMeshVertex, fragment, error))
+                return false;
+        }
     if (!sky_.Build(header, shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!water_.Build(header, shaders::kWaterVertex, shaders::kWaterFragment, error)) return false;
     gl::GenBuffers(1, &instances_);
@@ -114,9 +125,9 @@ WorldPass::Environment WorldPass::Read(Camera& camera) const {
 const GlMesh& WorldPass::MeshFor(MeshShape shape, Vector3 size, bool coarse) {
     MeshKey key{static_cast<int>(shape), Quantize(size.x), Quantize(size.y), Quantize(size.z),
                 coarse};
-    auto it = meshes_.find(key);
-    if (it == meshes_.end())
-        it = meshes_
+    auto it = glMeshes_.find(key);
+    if (it == glMeshes_.end())
+        it = glMeshes_
                  .emplace(key,
                           std::make_unique<GlMesh>(MeshBuilder::Build(shape, size, coarse), true))
                  .first;
@@ -151,14 +162,42 @@ void WorldPass::Collect(const Matrix4& vp, Vector3 eye) {
             // Small on screen (under about 25 pixels across at 720 lines): fewer segments do.
             const bool coarse = radius < distance * kCoarseBelow;
             const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
-            Item item{&MeshFor(r->mesh, r->size, coarse), mat, distance, InstanceOf(m)};
+            Item item{ShadingOf(*mat), &MeshFor(r->mesh, r->size, coarse), mat, distance,
+                      InstanceOf(m)};
             (mat->transparent() ? blended_ : opaque_).push_back(item);
         }
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.mesh, a.material) < std::tie(b.mesh, b.material);
-    });
+    OrderOpaque();
     std::sort(blended_.begin(), blended_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+int WorldPass::ShadingOf(const Material& m) {
+    if (m.unlit) return kUnlit;
+    return m.specular == 0 ? kMatte : kLit;
+}
+
+void WorldPass::OrderOpaque() {
+    // Alike items side by side, each run nearest first...
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.shading, a.mesh, a.material, a.distance) <
+               std::tie(b.shading, b.mesh, b.material, b.distance);
+    });
+    runs_.clear();
+    for (size_t i = 0; i < opaque_.size(); ++i) {
+        const Item& a = opaque_[i];
+        if (i == 0 || a.mesh != opaque_[i - 1].mesh || a.material != opaque_[i - 1].material)
+            runs_.push_back({i, 0, a.distance});
+        ++runs_.back().count;
+    }
+    // ...and the runs nearest first: what is near fills the depth buffer, so the
+    // software renderer never shades the fragments it hides.
+    std::stable_sort(runs_.begin(), runs_.end(),
+                     [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    ordered_.clear();
+    for (const Run& r : runs_)
+        ordered_.insert(ordered_.end(), opaque_.begin() + static_cast<std::ptrdiff_t>(r.first),
+                        opaque_.begin() + static_cast<std::ptrdiff_t>(r.first + r.count));
+    opaque_.swap(ordered_);
 }
 
 void WorldPass::SetLighting(GlProgram& p, const Environment& env, Vector3 eye) {
@@ -171,8 +210,8 @@ void WorldPass::SetLighting(GlProgram& p, const Environment& env, Vector3 eye) {
     gl::Uniform2f(p.Uniform("uFogRange"), env.sky->fogStart, env.sky->fogEnd);
 }
 
-void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
-                          const Environment& env, const Matrix4& vp, Vector3 eye) {
+void WorldPass::DrawItems(const std::vector<Item>& items, bool blended, const Environment& env,
+                          const Matrix4& vp, Vector3 eye) {
     if (items.empty()) return;
     upload_.clear();
     for (const Item& i : items) upload_.insert(upload_.end(), i.instance.begin(), i.instance.end());
@@ -183,10 +222,7 @@ void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
                    GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
 
-    program.Use();
-    gl::UniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, vp.m.data());
-    gl::Uniform1i(program.Uniform("uTexture"), 0);
-    SetLighting(program, env, eye);
+    GlProgram* program = nullptr;
     const Material* bound = nullptr;
     for (size_t first = 0; first < items.size();) {
         // Alike neighbours share one call; blended ones too, since instances draw in
@@ -195,14 +231,22 @@ void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
         while (end < items.size() && items[end].mesh == items[first].mesh &&
                items[end].material == items[first].material)
             ++end;
+        GlProgram& p = meshes_[blended ? 1 : 0][items[first].shading];
+        if (&p != program) {
+            program = &p;
+            p.Use();
+            gl::UniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, vp.m.data());
+            gl::Uniform1i(p.Uniform("uTexture"), 0);
+            SetLighting(p, env, eye);
+            bound = nullptr;
+        }
         const Material& m = *items[first].material;
         if (&m != bound) {
             textures_.Get(m.texture.get(), true).Bind(0);
-            gl::Uniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            gl::Uniform4f(program.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
+            gl::Uniform4f(p.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            gl::Uniform4f(p.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
                           m.textureOffset.x, m.textureOffset.y);
-            gl::Uniform1f(program.Uniform("uSpecular"), m.specular);
-            gl::Uniform1f(program.Uniform("uUnlit"), m.unlit ? 1.0f : 0.0f);
+            gl::Uniform1f(p.Uniform("uSpecular"), m.specular);
             bound = &m;
         }
         items[first].mesh->DrawInstances(instances_, first, end - first);
@@ -273,6 +317,54 @@ void WorldPass::DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDr
     ++drawCalls_;
 }
 
+void WorldPass::Prepare(Scene& scene) {
+    static const Skybox kDefaultSky;
+    Environment env;
+    env.sky = &kDefaultSky;
+    // Nothing reaches the screen: every vertex lands on the collapsed clip point.
+    Matrix4 nowhere;
+    nowhere.m.fill(0);
+    std::vector<Item> warm[2];
+    std::set<std::tuple<int, const GlTexture*>> seen[2];
+    std::vector<Water*> waters;
+    scene.ForEachObject([&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (auto* w = dynamic_cast<Water*>(c.get())) waters.push_back(w);
+            auto* r = dynamic_cast<MeshRenderer*>(c.get());
+            if (!r || r->mesh == MeshShape::None) continue;
+            const GlMesh& fine = MeshFor(r->mesh, r->size, false);
+            MeshFor(r->mesh, r->size, true);
+            const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
+            const GlTexture& texture = textures_.Get(mat->texture.get(), true);
+            // The software renderer compiles a shader for each state and kind of texture
+            // (a size not a power of two is another) when it is first drawn.
+            const int blended = mat->transparent() ? 1 : 0;
+            if (seen[blended].insert({ShadingOf(*mat), &texture}).second)
+                warm[blended].push_back({ShadingOf(*mat), &fine, mat, 0, {}});
+        }
+    });
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CW);
+    DrawItems(warm[0], false, env, nowhere, {});
+    gl::Disable(GL_CULL_FACE);
+    for (Water* w : waters) DrawWater(*w, env, nowhere, {});
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    gl::Enable(GL_CULL_FACE);
+    DrawItems(warm[1], true, env, nowhere, {});
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Finish();
+}
+
 void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayProgram,
                      TextDrawer* text) {
     drawCalls_ = 0;
@@ -290,7 +382,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);  // see MeshData: outward faces go clockwise on screen
-    DrawItems(opaque_, mesh_, env, vp, eye);
+    DrawItems(opaque_, false, env, vp, eye);
 
     gl::Disable(GL_CULL_FACE);  // the surface is seen from below too
     for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
@@ -307,7 +399,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_CULL_FACE);
-    DrawItems(blended_, meshBlended_, env, vp, eye);
+    DrawItems(blended_, true, env, vp, eye);
     gl::Disable(GL_CULL_FACE);
     if (text) DrawTextMeshes(overlay, overlayProgram, *text, vp);
     gl::DepthMask(GL_TRUE);
