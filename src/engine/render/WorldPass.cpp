@@ -59,6 +59,23 @@ std::array<float, GlMesh::kInstanceFloats> InstanceOf(const Matrix4& m) {
     return out;
 }
 
+// Shapes whose vertices, normals (through the inverse transpose) and uvs at any size
+// are their unit shape's scaled: one mesh serves every size, drawn in one call per
+// material, and a size that changes every frame (a growing splash) makes no new one.
+bool ScalesLinearly(MeshShape shape) {
+    return shape == MeshShape::Box || shape == MeshShape::Plane || shape == MeshShape::Sphere ||
+           shape == MeshShape::Cylinder;
+}
+
+// The scale that turns the unit shape into one of `size` (thin sides kept as thin as
+// the mesh builder keeps them; a plane has no height).
+Vector3 UnitShapeScale(MeshShape shape, Vector3 size) {
+    const float kMin = 1e-4f;
+    Vector3 s{std::max(size.x, kMin), std::max(size.y, kMin), std::max(size.z, kMin)};
+    if (shape == MeshShape::Plane) s.y = 1;
+    return s;
+}
+
 int Quantize(float v) {
     return static_cast<int>(std::lround(v * 1000));
 }
@@ -134,6 +151,10 @@ const GlMesh& WorldPass::MeshFor(MeshShape shape, Vector3 size, bool coarse) {
     return *it->second;
 }
 
+const GlMesh& WorldPass::MeshOf(const MeshRenderer& r, bool coarse) {
+    return MeshFor(r.mesh, ScalesLinearly(r.mesh) ? Vector3::one() : r.size, coarse);
+}
+
 const GlMesh& WorldPass::WaterGridFor(float size) {
     int key = Quantize(size);
     auto it = waterGrids_.find(key);
@@ -145,27 +166,52 @@ const GlMesh& WorldPass::WaterGridFor(float size) {
     return *it->second;
 }
 
+void WorldPass::Gather() {
+    renderers_.clear();
+    waters_.clear();
+    textMeshes_.clear();
+    // One walk for the three kinds, as each one's own walk would find them: enabled
+    // components of active objects, in hierarchy order, this scene's before the kept ones.
+    auto visit = [this](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            Component* p = c.get();
+            if (auto* r = dynamic_cast<MeshRenderer*>(p))
+                renderers_.push_back(r);
+            else if (auto* w = dynamic_cast<Water*>(p))
+                waters_.push_back(w);
+            else if (auto* t = dynamic_cast<TextMesh*>(p))
+                textMeshes_.push_back(t);
+        }
+    };
+    engine_.scene().ForEachObject(visit);
+    engine_.persistentScene().ForEachObject(visit);
+}
+
 void WorldPass::Collect(const Matrix4& vp, Vector3 eye) {
     opaque_.clear();
     blended_.clear();
     Frustum frustum(vp);
-    for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
-        for (MeshRenderer* r : s->FindObjectsOfType<MeshRenderer>(true)) {
-            if (r->mesh == MeshShape::None || r->gameObject().destroyPending()) continue;
-            Matrix4 m = WorldMatrix(r->transform());
-            Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
-            Vector3 ls = r->transform().lossyScale();
-            float scale = std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
-            const float radius = 0.5f * r->size.magnitude() * scale;
-            if (!frustum.MaySee(centre, radius)) continue;
-            const float distance = Vector3::Distance(centre, eye);
-            // Small on screen (under about 25 pixels across at 720 lines): fewer segments do.
-            const bool coarse = radius < distance * kCoarseBelow;
-            const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
-            Item item{ShadingOf(*mat), &MeshFor(r->mesh, r->size, coarse), mat, distance,
-                      InstanceOf(m)};
-            (mat->transparent() ? blended_ : opaque_).push_back(item);
-        }
+    for (MeshRenderer* r : renderers_) {
+        if (r->mesh == MeshShape::None || r->gameObject().destroyPending()) continue;
+        Matrix4 m = WorldMatrix(r->transform());
+        Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+        Vector3 ls = r->transform().lossyScale();
+        float scale = std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
+        const float radius = 0.5f * r->size.magnitude() * scale;
+        if (!frustum.MaySee(centre, radius)) continue;
+        const float distance = Vector3::Distance(centre, eye);
+        // Small on screen (under about 25 pixels across at 720 lines): fewer segments do.
+        const bool coarse = radius < distance * kCoarseBelow;
+        const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
+        Item item{ShadingOf(*mat), &MeshOf(*r, coarse), mat, distance,
+                  InstanceOf(ScalesLinearly(r->mesh)
+                                 ? m * Matrix4::TRS({}, Quaternion::identity(),
+                                                    UnitShapeScale(r->mesh, r->size))
+                                 : m)};
+        (mat->transparent() ? blended_ : opaque_).push_back(item);
+    }
     OrderOpaque();
     std::sort(blended_.begin(), blended_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -299,18 +345,17 @@ void WorldPass::DrawSky(const Environment& env, const Matrix4& vp, Vector3 eye) 
 void WorldPass::DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDrawer& text,
                                const Matrix4& vp) {
     const Font& font = text.font();
-    for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
-        for (TextMesh* t : s->FindObjectsOfType<TextMesh>(true)) {
-            if (t->text.empty() || t->characterSize <= 0) continue;
-            TextStyle style;
-            style.fontSize = t->characterSize / font.lineHeight();
-            style.alignment = t->anchor;
-            style.wrap = false;
-            const Transform& tr = t->transform();
-            text.Draw(overlay, t->text, style, t->color, false, [&tr](Vector2 p) {
-                return tr.TransformPoint({p.x, p.y, 0});
-            });
-        }
+    for (TextMesh* t : textMeshes_) {
+        if (t->text.empty() || t->characterSize <= 0) continue;
+        TextStyle style;
+        style.fontSize = t->characterSize / font.lineHeight();
+        style.alignment = t->anchor;
+        style.wrap = false;
+        const Transform& tr = t->transform();
+        text.Draw(overlay, t->text, style, t->color, false, [&tr](Vector2 p) {
+            return tr.TransformPoint({p.x, p.y, 0});
+        });
+    }
     if (overlay.empty()) return;
     text.SyncPages();
     overlay.Flush(program, vp, textures_.white());
@@ -332,8 +377,8 @@ void WorldPass::Prepare(Scene& scene) {
             if (auto* w = dynamic_cast<Water*>(c.get())) waters.push_back(w);
             auto* r = dynamic_cast<MeshRenderer*>(c.get());
             if (!r || r->mesh == MeshShape::None) continue;
-            const GlMesh& fine = MeshFor(r->mesh, r->size, false);
-            MeshFor(r->mesh, r->size, true);
+            const GlMesh& fine = MeshOf(*r, false);
+            MeshOf(*r, true);
             const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
             const GlTexture& texture = textures_.Get(mat->texture.get(), true);
             // The software renderer compiles a shader for each state and kind of texture
@@ -374,6 +419,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::ClearColor(env.clear.r, env.clear.g, env.clear.b, 1);
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Gather();
     Collect(vp, eye);
 
     gl::Enable(GL_DEPTH_TEST);
@@ -385,8 +431,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     DrawItems(opaque_, false, env, vp, eye);
 
     gl::Disable(GL_CULL_FACE);  // the surface is seen from below too
-    for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
-        for (Water* w : s->FindObjectsOfType<Water>(true)) DrawWater(*w, env, vp, eye);
+    for (Water* w : waters_) DrawWater(*w, env, vp, eye);
 
     if (env.drawSky) {
         gl::DepthFunc(GL_LEQUAL);

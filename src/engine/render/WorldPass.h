@@ -16,8 +16,10 @@ class Camera;
 class Engine;
 class Scene;
 class Material;
+class MeshRenderer;
 class OverlayBatch;
 class TextDrawer;
+class TextMesh;
 class TextureCache;
 class Water;
 
@@ -59,6 +61,8 @@ class WorldPass {
     using MeshKey = std::tuple<int, int, int, int, bool>;
 
     Environment Read(Camera& camera) const;
+    /// The scene's enabled mesh renderers, water and 3-D texts, in one walk.
+    void Gather();
     void Collect(const Matrix4& viewProjection, Vector3 eye);
     static int ShadingOf(const Material& m);
     void OrderOpaque();
@@ -70,6 +74,7 @@ class WorldPass {
     void DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDrawer& text,
                         const Matrix4& vp);
     const GlMesh& MeshFor(MeshShape shape, Vector3 size, bool coarse);
+    const GlMesh& MeshOf(const MeshRenderer& renderer, bool coarse);
     const GlMesh& WaterGridFor(float size);
 
     Engine& engine_;
@@ -83,6 +88,9 @@ class WorldPass {
     std::map<int, std::unique_ptr<GlMesh>> waterGrids_;
     std::vector<Item> opaque_, blended_, ordered_;
     std::vector<Run> runs_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Water*> waters_;
+    std::vector<TextMesh*> textMeshes_;
     std::vector<float> upload_;
     int drawCalls_ = 0;
 };
