@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Frustum.h"
@@ -19,6 +21,7 @@
 #include "engine/render/TextDrawer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Water.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/TextMesh.h"
 
 namespace engine {
@@ -74,6 +77,25 @@ Vector3 UnitShapeScale(MeshShape shape, Vector3 size) {
     Vector3 s{std::max(size.x, kMin), std::max(size.y, kMin), std::max(size.z, kMin)};
     if (shape == MeshShape::Plane) s.y = 1;
     return s;
+}
+
+// The templates a component's fields (or lists of them) hold.
+void ForEachTemplateOf(Component& c, const std::function<void(const Template&)>& fn) {
+    auto visitAsset = [&](const TypeDesc& type, const void* at) {
+        if (type.kind != Kind::AssetRef || type.assetType != typeid(Template)) return;
+        if (auto t = std::dynamic_pointer_cast<Template>(type.getAsset(at))) fn(*t);
+    };
+    for (const TypeInfo* info = c.typeInfo(); info; info = info->base)
+        for (const FieldInfo& f : info->fields) {
+            if (f.isStatic || !f.type || !info->self) continue;
+            void* at = f.locate(info->self(&c));
+            if (f.type->kind == Kind::List && f.type->element) {
+                for (size_t i = 0, n = f.type->size(at); i < n; ++i)
+                    visitAsset(*f.type->element, f.type->at(at, i));
+            } else {
+                visitAsset(*f.type, at);
+            }
+        }
 }
 
 int Quantize(float v) {
@@ -372,8 +394,13 @@ void WorldPass::Prepare(Scene& scene) {
     std::vector<Item> warm[2];
     std::set<std::tuple<int, const GlTexture*>> seen[2];
     std::vector<Water*> waters;
-    scene.ForEachObject([&](GameObject& o) {
+    std::set<const Template*> templates;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
         for (const auto& c : o.components()) {
+            // What the scene may copy in later (a landing's splash, a crate's burst).
+            ForEachTemplateOf(*c, [&](const Template& t) {
+                if (templates.insert(&t).second) t.prototype().ForEachInHierarchy(visit);
+            });
             if (auto* w = dynamic_cast<Water*>(c.get())) waters.push_back(w);
             auto* r = dynamic_cast<MeshRenderer*>(c.get());
             if (!r || r->mesh == MeshShape::None) continue;
@@ -387,7 +414,8 @@ void WorldPass::Prepare(Scene& scene) {
             if (seen[blended].insert({ShadingOf(*mat), &texture}).second)
                 warm[blended].push_back({ShadingOf(*mat), &fine, mat, 0, {}});
         }
-    });
+    };
+    scene.ForEachObject(visit);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_TRUE);

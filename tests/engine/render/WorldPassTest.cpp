@@ -7,9 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/craft/LandingSplash.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -96,31 +98,41 @@ TEST_F(WorldPassTest, EachKindOfSurfaceShowsWhatItsMaterialAsks) {
 }
 
 // A scene's load reads the pictures of what is hidden at first (an effect
-// switched on mid-race, a panel shown later): a frame never waits for a file.
-TEST_F(WorldPassTest, ALoadReadsThePicturesOfHiddenSurfacesAndPanels) {
+// switched on mid-race, a panel shown later, a splash copied in on a landing):
+// a frame never waits for a file.
+TEST_F(WorldPassTest, ALoadReadsThePicturesOfHiddenSurfacesPanelsAndTemplates) {
     std::filesystem::create_directories(dir_);
-    for (const bool panel : {false, true}) {
-        SCOPED_TRACE(panel ? "panel" : "surface");
+    for (const char* kind : {"surface", "panel", "template"}) {
+        SCOPED_TRACE(kind);
         // A PNG signature passes the loader's check; the rest is not a picture.
-        const std::filesystem::path file = dir_ / (panel ? "panel.png" : "surface.png");
+        const std::filesystem::path file = dir_ / (std::string(kind) + ".png");
         std::ofstream(file, std::ios::binary) << "\x89PNG\r\n\x1a\n garbage";
         auto broken = std::make_shared<Sprite>(file);
         engine->log().Clear();
         Scene& s = engine->scene();
-        GameObject* hidden = s.CreateObject(panel ? "Panel" : "Splash");
-        if (panel) {
+        GameObject* hidden = s.CreateObject(kind);
+        auto surface = [&](GameObject& o) {
+            auto* r = o.AddComponent<MeshRenderer>();
+            r->mesh = MeshShape::Plane;
+            r->OwnMaterial().texture = broken;
+        };
+        if (std::string(kind) == "panel") {
             GameObject* canvas = s.CreateObject("Canvas");
             canvas->AddComponent<RectTransform>();
             canvas->AddComponent<Canvas>();
             hidden->transform().SetParent(&canvas->transform());
             hidden->AddComponent<RectTransform>();
             hidden->AddComponent<Image>()->sprite = broken;
+            hidden->SetActive(false);
+        } else if (std::string(kind) == "template") {
+            auto splash = std::make_unique<GameObject>(*engine, "Splash");
+            surface(*splash);
+            hidden->AddComponent<game::LandingSplash>()->splashPrefab =
+                std::make_shared<Template>(std::move(splash));
         } else {
-            auto* r = hidden->AddComponent<MeshRenderer>();
-            r->mesh = MeshShape::Plane;
-            r->OwnMaterial().texture = broken;
+            surface(*hidden);
+            hidden->SetActive(false);
         }
-        hidden->SetActive(false);
         renderer->SceneLoaded(s);
         EXPECT_NE(LastError(*engine).find("cannot decode picture"), std::string::npos)
             << LastError(*engine);
