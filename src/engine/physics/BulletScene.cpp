@@ -106,6 +106,7 @@ BulletScene::~BulletScene() {
 // --- registration ----------------------------------------------------------
 
 void BulletScene::AddBody(Rigidbody& body) {
+    body.transform().WatchForPhysics();
     auto p = std::make_unique<PhysicsProxy>();
     p->role = PhysicsProxy::Role::Body;
     p->body = &body;
@@ -154,6 +155,7 @@ void BulletScene::RemoveBody(Rigidbody& body) {
 }
 
 void BulletScene::AddCollider(Collider& c) {
+    c.transform().WatchForPhysics();
     colliders_.push_back(&c);
     c.proxy_ = nullptr;
     structureDirty_ = true;
@@ -342,12 +344,12 @@ void BulletScene::Sync() {
     if (StructureChanged()) Rebuild();
     for (Proxy* p : bodyList_) SyncBody(*p);
     for (Collider* c : colliders_) SyncColliderProxy(*c);
-    syncedChanges_ = Transform::changeCount();
+    syncedChanges_ = Transform::physicsChangeCount();
 }
 
 void BulletScene::SyncForQuery() {
     if (structureDirty_) return Sync();
-    if (syncedChanges_ == Transform::changeCount()) return;
+    if (syncedChanges_ == Transform::physicsChangeCount()) return;
     if (StructureChanged()) return Sync();
     // Between steps only poses are brought up to date: a query follows what moved, while
     // edited fields (sizes, layers, masses) reach the world at the next step, as they do
@@ -355,7 +357,7 @@ void BulletScene::SyncForQuery() {
     for (Proxy* p : bodyList_) SyncBodyPose(*p);
     for (Collider* c : colliders_)
         if (c->proxy_) SyncColliderPose(*c, *c->proxy_);
-    syncedChanges_ = Transform::changeCount();
+    syncedChanges_ = Transform::physicsChangeCount();
 }
 
 void BulletScene::SyncColliderProxy(Collider& c) {
@@ -608,7 +610,7 @@ void BulletScene::Step(float dt, Vector3 gravity) {
 }
 
 void BulletScene::WriteBack() {
-    const bool inStep = syncedChanges_ == Transform::changeCount();
+    const bool inStep = syncedChanges_ == Transform::physicsChangeCount();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
         PhysicsProxy& p = *bodyList_[i];
@@ -628,7 +630,7 @@ void BulletScene::WriteBack() {
     bool carried = false;
     for (size_t i = 0; i < bodies_.size() && !carried; ++i)
         carried = bodies_[i]->transform().version() != bodyList_[i]->seenVersion;
-    if (inStep && !carried) syncedChanges_ = Transform::changeCount();
+    if (inStep && !carried) syncedChanges_ = Transform::physicsChangeCount();
 }
 
 Vector3 BulletScene::PreStepVelocity(const PhysicsProxy& p) const {

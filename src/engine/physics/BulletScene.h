@@ -114,7 +114,7 @@ class BulletScene {
     std::vector<RayObject> raySolids_;   // the same without the triggers (what most rays test)
     bool rayObjectsStale_ = true;
     bool structureDirty_ = true;
-    uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step
+    uint64_t syncedChanges_ = 0;  // Transform::physicsChangeCount() when last in step
     uint64_t parentsSeen_ = 0;    // Transform::parentChangeCount() when owners last held
 };
 
