@@ -91,8 +91,9 @@ BulletScene::BulletScene(Engine& engine, const CollisionMatrix& matrix)
     // Gravity and drag are integrated by us, with the game engine's formula.
     world_->setGravity(btVector3(0, 0, 0));
     // Bullet would refresh every object's bounds each step, the still ones too, and so keep
-    // them all in its tree of moving things. Bodies never sleep and are refreshed anyway;
-    // a collider without a body is refreshed when game code moves it (SyncColliderPose).
+    // them all in its tree of moving things. Awake bodies are refreshed by the step, a sleeping
+    // one does not move; a collider without a body is refreshed when game code moves it
+    // (SyncColliderPose).
     world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<Filter>(matrix_);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -671,7 +672,7 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
         signs[i] = inv[i] < btScalar(0);
     }
     const btScalar lambdaMax = d.dot(to - from);
-    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    btTransform fromT(btMatrix3x3::getIdentity(), from), toT(btMatrix3x3::getIdentity(), to);
     if (rayObjectsStale_) {
         const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
         rayObjects_.clear();
