@@ -19,7 +19,7 @@ CAMERAS = "RaceCameras"      # the scene object carrying the camera switcher
 P = skin.PALETTE
 F = skin.FONT
 INK, MUTED, GOLD = P["ink"], P["ink_muted"], P["gold"]
-PANEL, PANEL_DEEP, DIM = P["panel"], P["panel_deep"], P["dim"]
+PANEL_DEEP, DIM = P["panel_deep"], P["dim"]
 ORANGE, TEAL, GREEN, GREY, RED = (P["primary"], P["secondary"], P["success"], P["neutral"],
                                   P["danger"])
 # The read-outs over the water: the deep panel colour, a little more see-through.
