@@ -32,22 +32,30 @@ SYSTEM_PYTHON = "/usr/bin/python3"
 
 
 def pillow():
-    """Pillow's Image module, or a restart under Debian's own python3, where the package
-    lives, when this interpreter (a pyenv or a venv, say) has none."""
+    """Pillow's Image module, installed first when missing; under Debian's own python3,
+    where the package lives, when this interpreter (a pyenv or a venv, say) has none."""
     try:
         from PIL import Image
         return Image
     except ImportError:
-        if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != \
-                os.path.realpath(SYSTEM_PYTHON) and not os.environ.get("WR_GALLERY_REEXEC"):
+        pass
+    if not os.environ.get("WR_GALLERY_REEXEC"):
+        subprocess.run([str(ROOT / "scripts" / "deps"), "gallery"], check=True)
+        try:
+            from PIL import Image
+            return Image
+        except ImportError:
+            pass
+        if os.path.exists(SYSTEM_PYTHON) and \
+                os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
             os.environ["WR_GALLERY_REEXEC"] = "1"
             os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, __file__] + sys.argv[1:])
-        sys.exit("gallery: Pillow is missing; install it with scripts/deps gallery")
+    sys.exit("gallery: Pillow is missing; install it with scripts/deps gallery")
 
 
 def build():
     """Builds the release binary as ./play does and returns its path."""
-    subprocess.run([str(ROOT / "scripts" / "deps"), "gallery"], check=True)
+    subprocess.run([str(ROOT / "scripts" / "deps")], check=True)
     subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", "--preset", "release", "-j", str(os.cpu_count() or 2),
