@@ -1,8 +1,20 @@
 """The race HUD and its screens, shared by every level. Not a generator itself;
-race_levels.py writes it."""
+race_levels.py writes it. Colours, type sizes, the button and panel pictures and the icons
+are the menu's, from tools/ui_style.py; the dial, the wheel and the nitro track are the
+HUD's own pictures."""
+import ui_style as skin
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_parts import PICTURES
 from race_ads import with_hud_ads
+
+P = skin.PALETTE
+F = skin.FONT
+INK, PALE, GOLD = P["ink"], P["ink_muted"], P["gold"]
+ORANGE, TEAL, GREEN, GREY, RED = (P["primary"], P["secondary"], P["success"], P["neutral"],
+                                  P["danger"])
+DEEP = P["panel_deep"]
+# The read-outs over the water: the deep panel colour, a little see-through.
+SHADE = DEEP[:3] + [0.82]
 
 # ---- the HUD ---------------------------------------------------------------------------------
 
@@ -24,60 +36,8 @@ def left(node):
     return node
 
 
-# ---- icons (white shapes on clear, tinted by the image colour; -1..1 with y up) -----------
-
-
-def _rounded_box(x, y, hx, hy, r):
-    """Inside a box of half sizes hx, hy with corners rounded by r."""
-    qx, qy = abs(x) - (hx - r), abs(y) - (hy - r)
-    return math.hypot(max(qx, 0), max(qy, 0)) <= r if qx > 0 and qy > 0 else (
-        abs(x) <= hx and abs(y) <= hy)
-
-
-def _grooved(y, top, count, gap):
-    """False in `count` horizontal grooves spread below `top`."""
-    for k in range(count):
-        if abs(y - (top - (k + 1) * 2 * top / (count + 1))) < gap:
-            return False
-    return True
-
-
-def _gas_icon(x, y):
-    # A tall pedal with grooves, wider at its top as a foot meets it.
-    half = 0.3 + 0.16 * (y + 0.8) / 1.6
-    return 1.0 if (_rounded_box(x * 0.42 / half, y, 0.42, 0.8, 0.2)
-                   and _grooved(y, 0.8, 4, 0.06)) else 0.0
-
-
-def _brake_icon(x, y):
-    # A wide pedal with grooves.
-    return 1.0 if _rounded_box(x, y, 0.74, 0.5, 0.2) and _grooved(y, 0.5, 3, 0.06) else 0.0
-
-
-def _flame(x, y, scale):
-    """A flame: a round foot with a point rising from it."""
-    x, y = x / scale, (y + 0.25) / scale - 0.25
-    if math.hypot(x, y + 0.2) <= 0.5:
-        return True
-    if -0.2 <= y <= 0.85:
-        half = 0.5 * (0.85 - y) / 1.05 * (1 + 0.25 * math.sin((y + 0.2) * 5))
-        return abs(x + 0.12 * (y + 0.2) * (y - 0.85)) <= half
-    return False
-
-
-def _nitro_icon(x, y):
-    return 1.0 if _flame(x, y, 1.0) and not _flame(x, y + 0.18, 0.5) else 0.0
-
-
-def _pause_icon(x, y):
-    return 1.0 if abs(y) <= 0.62 and 0.16 <= abs(x) <= 0.46 else 0.0
-
-
-def _camera_icon(x, y):
-    body = _rounded_box(x, y + 0.08, 0.78, 0.48, 0.14)
-    bump = abs(x + 0.1) <= 0.26 and 0.38 <= y <= 0.6
-    lens = math.hypot(x, y + 0.08)
-    return 1.0 if (body and not 0.2 <= lens <= 0.3) or bump else 0.0
+# ---- the HUD's own pictures (white shapes on clear, tinted by the image colour; -1..1 with
+# y up): what the skin's icons do not cover.
 
 
 def _reset_icon(x, y):
@@ -96,8 +56,7 @@ def _thick_ring(x, y):
     return 1.0 if 0.74 <= math.hypot(x, y) <= 0.97 else 0.0
 
 
-HUD_ICONS = {"ring": _thick_ring, "icon_gas": _gas_icon, "icon_brake": _brake_icon, "icon_nitro": _nitro_icon,
-             "icon_pause": _pause_icon, "icon_camera": _camera_icon, "icon_reset": _reset_icon}
+HUD_ICONS = {"ring": _thick_ring, "icon_reset": _reset_icon}
 PICTURES.update(HUD_ICONS)
 
 # Chinese twins of the HUD's own captions beside the shared ones.
@@ -106,7 +65,32 @@ ZH.update({"NITRO": "氮气", "RACE COMPLETE": "比赛完成", "MORE GAMES": "�
 
 
 def icon(name, size, color=INK, at=(0, 0)):
-    return ui(name, rect(at, (size, size)), [image(color, "icon_" + name.lower())])
+    """One of the skin's icons by the button's name, or the HUD's own reset arrow."""
+    picture = name.lower()
+    if picture == "reset":
+        return ui(name, rect(at, (size, size)), [image(color, "icon_reset")])
+    return ui(name, rect(at, (size, size)), [skin.icon(picture, color)])
+
+
+def face(color, piece="panel", raycast=False):
+    """An Image of the skin: a sliced piece (button, panel, pill) in a colour."""
+    return {"type": "Image", **skin.skin(piece, color, raycast)}
+
+
+def disc(color, raycast=True):
+    return {"type": "Image", **skin.disc("round", color, raycast)}
+
+
+def panel(name, r, color=SHADE, children=None, active=True, piece="panel"):
+    return ui(name, r, [face(color, piece)], children, active)
+
+
+def button(name, caption, calls, pos, size, color=TEAL, font=F["button"], anchor="c"):
+    """A skinned button: its face, the pressed picture while held, its label."""
+    comps = [face(color, "button", raycast=True),
+             {"type": "Button", "onClick": calls, **skin.button_press("button")}]
+    kids = [label("Label", caption, size=size, font=font, bold=True)] if caption else []
+    return ui(name, rect(pos, size, anchor), comps, kids)
 
 
 # ---- the running race ----------------------------------------------------------------------
@@ -122,55 +106,59 @@ def race_panel():
     rows = []
     for i in range(STANDING_ROWS):
         rows.append(panel("Row%d" % (i + 1), rect((20, STANDINGS_TOP - 32 * i), (230, 30), "tl",
-                                                  (0, 1)), [0.02, 0.06, 0.12, 0.55], [
-            label("Position", str(i + 1), (4, 0), (32, 30), 20, GOLD, bold=True, anchor="l"),
-            label("Name", "", (38, 0), (188, 30), 19, align="MiddleLeft", anchor="l")]))
+                                                  (0, 1)), DEEP[:3] + [0.6], [
+            label("Position", str(i + 1), (6, 0), (32, 30), F["caption"] + 1, GOLD, bold=True,
+                  anchor="l"),
+            label("Name", "", (38, 0), (184, 30), F["caption"], align="MiddleLeft", anchor="l")],
+            piece="pill"))
     for row in rows:
         for kid in row["children"]:
             left(kid)
     position = panel("PositionBox", rect((20, -16), (230, 120), "tl", (0, 1)), SHADE, [
-        left(label("Rank", "Pos 1/5", (14, -38), (210, 60), 46, GOLD, "MiddleLeft", True, "tl")),
-        left(label("Lap", "Lap 1/3", (14, -94), (210, 40), 30, INK, "MiddleLeft", True, "tl"))])
+        left(label("Rank", "Pos 1/5", (14, -38), (210, 60), F["heading"] + 10, GOLD, "MiddleLeft",
+                   True, "tl")),
+        left(label("Lap", "Lap 1/3", (14, -94), (210, 40), F["button"], INK, "MiddleLeft", True,
+                   "tl"))])
     # The clock at the top right under the small buttons (the top middle is the gameplay
     # banner's): the race's total big, this lap, the last and the best below it.
     times = panel("Times", rect((-20, -96), (300, 112), "tr", (1, 1)), SHADE, [
-        label("Total", "Total 00:00:00", (-12, -22), (280, 34), 28, GOLD, "MiddleRight", True,
-              "tr"),
-        label("Current", "Current 00:00:00", (-12, -52), (280, 26), 20, INK, "MiddleRight",
-              anchor="tr"),
-        label("Last", "Last --:--:--", (-12, -76), (280, 22), 17, PALE, "MiddleRight",
-              anchor="tr"),
-        label("Best", "Best --:--:--", (-12, -98), (280, 22), 17, PALE, "MiddleRight",
-              anchor="tr")])
+        label("Total", "Total 00:00:00", (-14, -22), (276, 34), F["body"] + 4, GOLD,
+              "MiddleRight", True, "tr"),
+        label("Current", "Current 00:00:00", (-14, -52), (276, 26), F["caption"] + 1, INK,
+              "MiddleRight", anchor="tr"),
+        label("Last", "Last --:--:--", (-14, -76), (276, 22), F["caption"] - 2, PALE,
+              "MiddleRight", anchor="tr"),
+        label("Best", "Best --:--:--", (-14, -98), (276, 22), F["caption"] - 2, PALE,
+              "MiddleRight", anchor="tr")])
     for kid in times["children"]:
         kid["rect"]["pivot"] = [1, 0.5]
     # Speed and gear low in the middle, under the craft.
     dial = ui("Speedometer", rect((0, 88), (168, 168), "b"), [image([1, 1, 1, 0.9], "dial")], [
-        ui("Face", rect((0, 0), (136, 136)), [image([0.02, 0.06, 0.12, 0.62], "round")]),
+        ui("Face", rect((0, 0), (136, 136)), [image(DEEP[:3] + [0.62], "round")]),
         ui("Needle", rect((0, 0), (62, 6), "c", (1, 0.5)), [image(ORANGE)]),
         ui("Hub", rect((0, 0), (14, 14)), [image(INK, "round")]),
-        label("Speed", "0KMH", (0, -32), (160, 36), 28, bold=True),
-        panel("GearBox", rect((0, 44), (48, 34)), [0.02, 0.06, 0.12, 0.75], [
-            label("Gear", "1", (0, 0), (48, 34), 26, GOLD, bold=True)])])
+        label("Speed", "0KMH", (0, -32), (160, 36), F["body"] + 4, bold=True),
+        panel("GearBox", rect((0, 44), (48, 34)), DEEP, [
+            label("Gear", "1", (0, 0), (48, 34), F["body"] + 2, GOLD, bold=True)], piece="pill")])
     return ui("RacePanel", full(), None, [
         position,
         ui("Standings", full(), None, rows),
         times,
         dial,
         ui("WrongWayBanner", rect((0, 80), (520, 80)),
-           [image([0.75, 0.08, 0.06, 0.82], enabled=False)]),
-        label("WrongWay", "", (0, 80), (520, 80), 50, INK, bold=True),
-        label("RaceInfo", "", (0, 150), (860, 54), 34, INK, bold=True),
+           [dict(face(RED[:3] + [0.85]), enabled=False)]),
+        label("WrongWay", "", (0, 80), (520, 80), F["title"], INK, bold=True),
+        label("RaceInfo", "", (0, 150), (860, 54), F["heading"] - 2, INK, bold=True),
         # Big and in the middle of the screen, over the water ahead of the craft.
         label("Countdown", "", (0, 50), (600, 290), 240, GOLD, bold=True),
-        label("FinishedText", "", (0, 20), (1000, 110), 80, GOLD, bold=True),
+        label("FinishedText", "", (0, 20), (1000, 110), F["display"] - 4, GOLD, bold=True),
     ])
 
 
 def round_button(name, caption, pos, size, color, anchor="br", font=26, comps=None, kids=None,
                  active=True, glyph=None):
     """A round touch button: its icon over a short caption, or the caption alone."""
-    c = [image(color, "button", raycast=True)] + (comps or [])
+    c = [disc(color)] + (comps or [])
     if glyph:
         k = [icon(glyph, size * 0.44, at=(0, size * 0.09)),
              label("Label", caption, (0, -size * 0.28), (size, font + 6), font, bold=True)]
@@ -185,8 +173,7 @@ def top_buttons():
 
 
 def small_button(name, glyph, x, comps):
-    return ui(name, rect((x, -48), (70, 70), "tr"), [image(GREY, "button", raycast=True)] + comps,
-              [icon(glyph, 34)])
+    return ui(name, rect((x, -48), (70, 70), "tr"), [disc(GREY)] + comps, [icon(glyph, 34)])
 
 
 # The right thumb's cluster from the bottom right corner, and the left thumb's wheel.
@@ -201,44 +188,48 @@ WHEEL_AT, WHEEL_SIZE = (168, 150), 260
 def controls_panel():
     """The touch controls for two thumbs: the kit's wheel under the left one; the pedals,
     nitro and the game's gear selector under the right one."""
-    gas = round_button("Gas", "GAS", GAS_AT, GAS_SIZE, GREEN, font=24, glyph="Gas", comps=[
+    gas = round_button("Gas", "GAS", GAS_AT, GAS_SIZE, GREEN, font=F["body"], glyph="Gas", comps=[
         {"type": "TouchButton", "role": "Gas"}, {"type": "Button"},
         comp("UIButton", buttonAction="Accelerate")])
-    brake = round_button("Brake", "BRAKE", BRAKE_AT, BRAKE_SIZE, RED, font=18, glyph="Brake",
+    brake = round_button("Brake", "BRAKE", BRAKE_AT, BRAKE_SIZE, RED, font=F["caption"] - 1,
+                         glyph="Brake",
                          comps=[{"type": "TouchButton", "role": "Brake"}, {"type": "Button"},
                                 comp("UIButton", buttonAction="Brake")])
-    handbrake = round_button("Handbrake", "P", HANDBRAKE_AT, HANDBRAKE_SIZE, GREY, font=36,
+    handbrake = round_button("Handbrake", "P", HANDBRAKE_AT, HANDBRAKE_SIZE, GREY,
+                             font=F["heading"],
                              comps=[{"type": "TouchButton", "role": "Handbrake"},
                                     comp("UIButton", buttonAction="Handbrake")])
     # The nitro charge fills a ring round the button from the top; the dark disc under it
     # shows what is still empty.
-    nitro_comps = [image([1.0, 0.5, 0.1, 1], "ring", raycast=True, fillMethod="Radial360",
+    nitro_comps = [image(ORANGE, "ring", raycast=True, fillMethod="Radial360",
                          fillOrigin=2, fillAmount=1.0),
                    {"type": "Button"}, comp("UIButton", buttonAction="Nitro")]
     if have("CheckNosBtn"):
         nitro_comps.append(comp("CheckNosBtn"))
     n = NITRO_SIZE
-    nos = ui("NOSBoat", rect(NITRO_AT, (n, n), "br"), [image([0.05, 0.07, 0.1, 0.55], "round")],
+    nos = ui("NOSBoat", rect(NITRO_AT, (n, n), "br"), [disc(DEEP[:3] + [0.7], raycast=False)],
              [ui("NOSimage", full(), nitro_comps, [
-                 icon("Nitro", n * 0.42, [1.0, 0.78, 0.3, 1], (0, n * 0.08)),
-                 label("Label", "NITRO", (0, -n * 0.27), (n, 22), 17, bold=True)])])
+                 icon("Nitro", n * 0.42, GOLD, (0, n * 0.08)),
+                 label("Label", "NITRO", (0, -n * 0.27), (n, 22), F["caption"] - 2, bold=True)])])
     # The gear selector, a row over the pedals: each position's halo shows behind its button.
     gear_x = {"Forward": -330, "Neutral": -270, "Reverse": -210}
     gears = []
     if have("AccelerateControl"):
         for name, caption, method in (("Forward", "F", "Accelerator"), ("Neutral", "N", "Brake"),
                                       ("Reverse", "R", "Reverse")):
-            gears.append(button(name + "Gear", caption, [call(HUD, "AccelerateControl", method)],
-                                (gear_x[name], GEAR_Y), (50, 50), GREY, 26, anchor="br",
-                                sprite="button"))
+            gears.append(ui(name + "Gear", rect((gear_x[name], GEAR_Y), (50, 50), "br"), [
+                disc(GREY), {"type": "Button",
+                             "onClick": [call(HUD, "AccelerateControl", method)]}],
+                [label("Label", caption, size=(50, 50), font=F["body"] + 2, bold=True)]))
     indicators = [ui(name + "Image", rect((gear_x[name], GEAR_Y), (64, 64), "br"),
-                     [image(GOLD, "round")], active=False)
+                     [disc(GOLD, raycast=False)], active=False)
                   for name in ("Forward", "Reverse", "Neutral")]
     wheel = ui("SteeringWheel", rect(WHEEL_AT, (WHEEL_SIZE, WHEEL_SIZE), "bl"), [
         image([1, 1, 1, 0.72], "wheel", raycast=True), {"type": "SteeringWheel"}])
     touch = ui("TouchSteer", full(), None, [wheel])
     tilt = ui("TiltSteer", full(), None, [
-        label("Hint", "Tilt to steer", (WHEEL_AT[0], 60), (300, 40), 24, PALE, anchor="bl")],
+        label("Hint", "Tilt to steer", (WHEEL_AT[0], 60), (300, 40), F["body"], PALE,
+              anchor="bl")],
         active=False)
     # The game's own buttons for pause, respawn and camera, where the HUD's are.
     mobile = []
@@ -260,7 +251,7 @@ def hud_buttons():
 
 
 def dim(name, children, active=False):
-    return panel(name, full(), [0, 0, 0, 0.6], children, active)
+    return ui(name, full(), [image(P["dim"])], children, active)
 
 
 def box(children, size, color=DEEP):
@@ -269,19 +260,24 @@ def box(children, size, color=DEEP):
 
 def pause_panel():
     return dim("PausePanel", [box([
-        label("Title", "PAUSED", (0, 140), (460, 80), 64, GOLD, bold=True),
-        button("Resume", "RESUME", [ui_call("PauseResume")], (0, 40), (340, 80), GREEN, 34),
-        button("Restart", "RESTART", [ui_call("Restart")], (0, -60), (340, 80), TEAL, 34),
-        button("Exit", "MAIN MENU", [ui_call("Exit")], (0, -160), (340, 80), GREY, 34)],
+        label("Title", "PAUSED", (0, 140), (460, 80), F["title"] + 10, GOLD, bold=True),
+        button("Resume", "RESUME", [ui_call("PauseResume")], (0, 40), (340, 80), GREEN,
+               F["button"] + 2),
+        button("Restart", "RESTART", [ui_call("Restart")], (0, -60), (340, 80), TEAL,
+               F["button"] + 2),
+        button("Exit", "MAIN MENU", [ui_call("Exit")], (0, -160), (340, 80), GREY,
+               F["button"] + 2)],
         (520, 440))])
 
 
 def fail_panel():
     return dim("FailPanel", [box([
-        label("Title", "KNOCKED OUT", (0, 120), (620, 90), 64, RED, bold=True),
-        label("Reason", "You were knocked out of the race.", (0, 40), (620, 50), 28),
-        button("Restart", "RESTART", [ui_call("Restart")], (-150, -110), (260, 80), TEAL, 32),
-        button("Exit", "MAIN MENU", [ui_call("Exit")], (150, -110), (260, 80), GREY, 32)],
+        label("Title", "KNOCKED OUT", (0, 120), (620, 90), F["title"] + 10, RED, bold=True),
+        label("Reason", "You were knocked out of the race.", (0, 40), (620, 50), F["body"] + 4),
+        button("Restart", "RESTART", [ui_call("Restart")], (-150, -110), (260, 80), TEAL,
+               F["button"] + 2),
+        button("Exit", "MAIN MENU", [ui_call("Exit")], (150, -110), (260, 80), GREY,
+               F["button"] + 2)],
         (680, 360))])
 
 
@@ -297,7 +293,7 @@ def results_row(name, values, y, color, font, header=False):
         kids.append(label(field, value, (x, 0), (width, RESULT_ROW - 4), font,
                           GOLD if header or field == "Position" else color, bold=header))
     # Only the header has a bar: rows of racers a race does not have stay empty, unseen.
-    comps = [image([1, 1, 1, 0.14])] if header else None
+    comps = [face([1, 1, 1, 0.14], "pill")] if header else None
     return ui(name, rect((0, y), (900, RESULT_ROW)), comps, kids)
 
 
@@ -305,35 +301,41 @@ def complete_panel():
     """The results: a table of the racers in their order, the reward, the way on, and the
     store pages of the studio's other games. 600 high, so it fits a 19.5:9 phone."""
     top = 100
-    rows = [results_row("Header", [c[1] for c in RESULT_COLUMNS], top, INK, 20, True)]
+    rows = [results_row("Header", [c[1] for c in RESULT_COLUMNS], top, INK, F["caption"] + 1,
+                        True)]
     rows += [results_row("Row%d" % (i + 1), [str(i + 1), "", "", "", ""],
-                         top - RESULT_ROW * (i + 1) - 4, INK, 24) for i in range(STANDING_ROWS)]
+                         top - RESULT_ROW * (i + 1) - 4, INK, F["body"])
+             for i in range(STANDING_ROWS)]
     promos = [("MoreGames", "All our games", "traffic", -330),
               ("PromoOne", "Harbour Hopper", "promoGameOne", -110),
               ("PromoTwo", "Reef Rally", "promoGameTwo", 110), ("Sponsor", "Sponsor", "ads", 330)]
     return dim("CompletePanel", [box([
-        label("Title", "RACE RESULTS", (0, 246), (700, 64), 50, GOLD, bold=True),
-        ui("ResultsPanel", rect((0, 64), (920, 280)), [image([0, 0, 0, 0.22])], rows),
-        label("RewardCurrency", "", (0, -104), (700, 40), 30, GOLD, bold=True),
-        label("RewardVehicle", "", (-230, -136), (440, 28), 20, PALE),
-        label("RewardTrack", "", (230, -136), (440, 28), 20, PALE),
-        button("Restart", "RESTART", [ui_call("Restart")], (-160, -182), (280, 62), TEAL, 30),
-        button("Exit", "MAIN MENU", [ui_call("Exit")], (160, -182), (280, 62), GREY, 30),
-        label("MoreCaption", "MORE GAMES", (0, -238), (400, 22), 16, PALE, bold=True)]
-        + [button(n, c, [ui_call(m)], (x, -264), (200, 32), [0.2, 0.26, 0.34, 1], 17)
+        label("Title", "RACE RESULTS", (0, 246), (700, 64), F["title"], GOLD, bold=True),
+        ui("ResultsPanel", rect((0, 64), (920, 280)), [face([0, 0, 0, 0.22])], rows),
+        label("RewardCurrency", "", (0, -104), (700, 40), F["button"], GOLD, bold=True),
+        label("RewardVehicle", "", (-230, -136), (440, 28), F["caption"] + 1, PALE),
+        label("RewardTrack", "", (230, -136), (440, 28), F["caption"] + 1, PALE),
+        button("Restart", "RESTART", [ui_call("Restart")], (-160, -182), (280, 62), TEAL,
+               F["button"]),
+        button("Exit", "MAIN MENU", [ui_call("Exit")], (160, -182), (280, 62), GREY,
+               F["button"]),
+        label("MoreCaption", "MORE GAMES", (0, -238), (400, 22), F["caption"] - 3, PALE,
+              bold=True)]
+        + [button(n, c, [ui_call(m)], (x, -264), (200, 32), P["panel"], F["caption"] - 2)
            for n, c, m, x in promos], (980, 600))])
 
 
 def replay_panel():
     return ui("ReplayPanel", full(), None, [
-        left(label("Title", "REPLAY", (30, -40), (300, 60), 44, GOLD, "MiddleLeft", True, "tl")),
-        panel("ProgressBack", rect((0, 40), (800, 16), "b"), [0, 0, 0, 0.5]),
+        left(label("Title", "REPLAY", (30, -40), (300, 60), F["heading"] + 8, GOLD, "MiddleLeft",
+                   True, "tl")),
+        panel("ProgressBack", rect((0, 40), (800, 16), "b"), [0, 0, 0, 0.5], piece="pill"),
         ui("Progress", rect((0, 40), (800, 16), "b"),
            [image(ORANGE, fillMethod="Horizontal", fillAmount=0.0)]),
-        button("Restart", "RESTART", [ui_call("Restart")], (-130, -40), (220, 60), TEAL, 26,
-               anchor="t"),
-        button("Exit", "MAIN MENU", [ui_call("Exit")], (130, -40), (220, 60), GREY, 26,
-               anchor="t")], active=False)
+        button("Restart", "RESTART", [ui_call("Restart")], (-130, -40), (220, 60), TEAL,
+               F["body"] + 2, anchor="t"),
+        button("Exit", "MAIN MENU", [ui_call("Exit")], (130, -40), (220, 60), GREY,
+               F["body"] + 2, anchor="t")], active=False)
 
 
 def hud_fields():
@@ -398,18 +400,19 @@ def side_canvas():
     for i in range(GRID_SLOTS):
         grid_rows.append(panel("Row%d" % (i + 1), rect((0, 150 - 52 * i), (560, 46)),
                                [1, 1, 1, 0.08], [
-            label("Position", "", (-240, 0), (60, 40), 26, GOLD, bold=True),
-            label("Name", "", (-40, 0), (300, 40), 26),
-            label("VehicleName", "", (190, 0), (160, 40), 22, PALE)]))
+            label("Position", "", (-240, 0), (60, 40), F["body"] + 2, GOLD, bold=True),
+            label("Name", "", (-40, 0), (300, 40), F["body"] + 2),
+            label("VehicleName", "", (190, 0), (160, 40), F["caption"] + 3, PALE)],
+            piece="pill"))
     # Its click goes to the HUD on the other canvas: wired where both are in one scene.
-    start = [button("Start", "START", [], (0, -230), (300, 80), ORANGE, 36)]
+    start = [button("Start", "START", [], (0, -230), (300, 80), ORANGE, F["heading"])]
     return ui("Canvas", {}, [{"type": "Canvas", "sortingOrder": 0}], [
-        panel("CashUIPanel", rect((0, -150), (460, 150), "t"), [0.08, 0.06, 0.0, 0.85], [
-            label("Caption", "CASH WON", (0, 38), (420, 44), 30, INK, bold=True),
-            label("CashAddText", "1000+", (0, -22), (420, 70), 60, GOLD, bold=True)],
+        panel("CashUIPanel", rect((0, -150), (460, 150), "t"), DEEP, [
+            label("Caption", "CASH WON", (0, 38), (420, 44), F["button"], INK, bold=True),
+            label("CashAddText", "1000+", (0, -22), (420, 70), F["title"] + 10, GOLD, bold=True)],
             active=False),
         # 590 high: it fits a 19.5:9 phone too.
         panel("Starting Grid Panel", rect((0, 0), (640, 590)), DEEP, [
-            label("Title", "STARTING GRID", (0, 236), (600, 70), 50, GOLD, bold=True)]
+            label("Title", "STARTING GRID", (0, 236), (600, 70), F["title"], GOLD, bold=True)]
             + grid_rows + start, active=False),
     ])

@@ -13,16 +13,16 @@
     python3 tools/ring_menu.py            write under assets/
     python3 tools/ring_menu.py --check    compare with what is committed
 
-UI layout is in the canvas's 1280 x 720 reference units, origin at the anchor.
+UI layout is in the canvas's 1280 x 720 reference units, origin at the anchor. Colours,
+type sizes and the skin's pictures are the circuit menu's, from tools/ui_style.py.
 """
 import math
 
 import generated
 import race_parts
+import ui_style as skin
 from race_craft import CRAFT, craft_body
-from race_parts import (DEEP, GOLD, GREEN, GREY, INK, ORANGE, PALE, SHADE, TEAL, comp, dump,
-                        full, image, label, panel, part, rect, thing, ui)
-from race_parts import button as plain_button
+from race_parts import comp, dump, full, part, rect, thing, ui
 from ring_ads import with_ring_menu_ads
 
 MENU = "RingMenu"
@@ -36,11 +36,15 @@ SHIPS = [("Speeder", 0), ("Racer", 2500), ("Rocket", 6000)]
 
 # The two level lists: the suffix of their fields (and of their stored progress keys,
 # "levelslockAA" and "levelslockBB"), the prefix of their scene names, caption and colour.
+P = skin.PALETTE
+F = skin.FONT
+INK, MUTED, GOLD = P["ink"], P["ink_muted"], P["gold"]
+PANEL, PANEL_DEEP, DIM, LOCKED = P["panel"], P["panel_deep"], P["dim"], P["locked"]
+ORANGE, TEAL, GREEN, GREY = P["primary"], P["secondary"], P["success"], P["neutral"]
+
 LEVEL_LISTS = [("AA", "RingA", "LAGOON RINGS", TEAL),
                ("BB", "RingB", "OPEN SEA RINGS", ORANGE)]
 LEVELS_PER_LIST = 5
-
-NIGHT = [0.01, 0.04, 0.09, 0.94]
 
 # Where the display craft stands, and how it is turned to show its bow and side.
 STAND = (0.0, 0.0, 0.0)
@@ -72,35 +76,39 @@ def hide(path):
     return menu_call("Deactivatepanel", obj=path)
 
 
-def plate_for(size):
-    """The rounded plate whose proportions come nearest the widget's (pictures stretch)."""
-    w, h = size
-    return min(PLATES, key=lambda name: abs(math.log(PLATES[name][0] * h / (PLATES[name][1] * w))))
+def label(name, value, pos=(0, 0), size=(300, 50), font=F["button"], color=INK,
+          align="MiddleCenter", bold=False, anchor="c", active=True):
+    return race_parts.label(name, value, pos, size, font, color, align, bold, anchor, active)
 
 
-def plated(node, size):
-    # A rounded plate picture under the widget's own colour.
-    node["components"][0]["sprite"] = "pictures/rings/" + plate_for(size)
-    return node
+def face(color, piece="button", raycast=True):
+    """An Image of the skin: a sliced piece (button, panel, pill) in a colour."""
+    return {"type": "Image", **skin.skin(piece, color, raycast)}
 
 
-def button(name, caption, calls, pos, size, color=TEAL, font=30, **kw):
-    return plated(plain_button(name, caption, calls, pos, size, color, font, **kw), size)
+def button(name, caption, calls, pos, size, color=TEAL, font=F["button"], anchor="c",
+           extra=None, children=None, active=True):
+    """A skinned button: its face, the pressed picture while held, its label."""
+    comps = [face(color), {"type": "Button", "onClick": calls, **skin.button_press("button")}]
+    comps += extra or []
+    kids = [label("Label", caption, size=size, font=font, bold=True)] if caption else []
+    kids += children or []
+    return ui(name, rect(pos, size, anchor), comps, kids, active)
 
 
-def box(name, r, color, children=None, active=True):
-    return plated(panel(name, r, color, children, active), r["sizeDelta"])
+def box(name, r, color=PANEL, children=None, active=True):
+    return ui(name, r, [face(color, "panel", raycast=False)], children, active)
 
 
-def dialog_box(name, r, color, children):
-    node = panel(name, r, color, children)
-    node["components"][0]["sprite"] = "pictures/rings/" + DIALOG[0]
-    return node
+def dialog_box(name, r, children):
+    return box(name, r, PANEL_DEEP, children)
 
 
 def icon(name, picture, pos, size, color=INK, anchor="c"):
+    """One of the skin's icons, or (for a bare name) one of this menu's own pictures."""
+    sprite = picture if "/" in picture else "pictures/rings/" + picture
     return ui(name, rect(pos, size, anchor), [{"type": "Image", "color": color,
-                                               "sprite": "pictures/rings/" + picture,
+                                               "sprite": sprite, "preserveAspect": True,
                                                "raycastTarget": False}])
 
 
@@ -130,55 +138,14 @@ def _ring(x, y):
     return 1.0 if 0.58 <= math.hypot(x, y) <= 0.94 else 0.0
 
 
-def _lock(x, y):
-    # A padlock: a shackle over a body with a keyhole.
-    if -0.62 <= x <= 0.62 and -0.9 <= y <= 0.12:
-        keyhole = math.hypot(x, y + 0.3) <= 0.14 or (abs(x) <= 0.06 and -0.68 <= y <= -0.3)
-        return 0.0 if keyhole else 1.0
-    r = math.hypot(x, y - 0.12)
-    return 1.0 if y > 0.12 and 0.3 <= r <= 0.48 else 0.0
-
-
-def _arrow(x, y):
-    # A chevron pointing right.
-    return 1.0 if abs(abs(y) - (0.55 - x)) <= 0.22 and -0.45 <= x <= 0.6 else 0.0
-
-
-def _plate(w, h, roundness, face=0.88):
-    """A white rounded rectangle, its rim a little stronger than its face, 2x2 supersampled."""
-    radius = roundness * min(w, h)
-    px = bytearray()
-    for j in range(h):
-        for i in range(w):
-            a = 0.0
-            for sj in range(2):
-                for si in range(2):
-                    x, y = i + (si + 0.5) / 2, j + (sj + 0.5) / 2
-                    dx = max(radius - x, 0, x - (w - radius))
-                    dy = max(radius - y, 0, y - (h - radius))
-                    d = radius - math.hypot(dx, dy)  # distance inside the edge
-                    a += 0 if d < 0 else (1.0 if d < 5 else face)
-            px += bytes([255, 255, 255, int(round(255 * a / 4))])
-    return race_parts._png(w, h, px)
-
-
-# Plates for buttons and bars by proportion: square, 2:1, 3:1 and 4.5:1.
-PLATES = {"plate": (96, 96), "plate_2x1": (192, 96), "plate_3x1": (288, 96),
-          "plate_9x2": (432, 96)}
-# Dialog boxes are large: their corners are drawn tighter so that they stay small on screen.
-DIALOG = ("dialog", (192, 96))
-
-ICONS = {"music_on": _note, "music_off": _note_off, "ring": _ring, "lock": _lock,
-         "arrow_right": _arrow, "arrow_left": lambda x, y: _arrow(-x, y)}
+# The menu's own icons beside the skin's: the music switch (the skin's speaker is the circuit
+# menu's sound) and the ring that stands for the score.
+ICONS = {"music_on": _note, "music_off": _note_off, "ring": _ring}
 
 
 def pictures():
-    files = {"pictures/rings/%s.png" % name: race_parts._picture(96, f)
-             for name, f in sorted(ICONS.items())}
-    files.update({"pictures/rings/%s.png" % name: _plate(w, h, 0.3)
-                  for name, (w, h) in PLATES.items()})
-    files["pictures/rings/%s.png" % DIALOG[0]] = _plate(*DIALOG[1], 0.12, face=1.0)
-    return files
+    return {"pictures/rings/%s.png" % name: race_parts._picture(96, f)
+            for name, f in sorted(ICONS.items())}
 
 
 # ---- the world: water, sky, a stand and some rings -------------------------------------------
@@ -241,7 +208,7 @@ def cameras():
 
 def display_template(family):
     """A craft to look at on the stand: its body in its paint and a name plate over it."""
-    plate = thing("NamePlate", [0, 2.9, 0], [{"type": "TextMesh", "text": family.upper(),
+    plate = thing("NamePlate", [0, 2.55, 0], [{"type": "TextMesh", "text": family.upper(),
                                              "characterSize": 0.5, "anchor": "MiddleCenter",
                                              "color": [1, 1, 1, 1]}],
                   # Upright towards the craft screen's camera whatever way the craft is turned.
@@ -265,115 +232,131 @@ def group(name, children, active=True):
     return ui(name, full(), None, children, active)
 
 
-def title(text, y=305):
-    return label("Title", text, (0, y), (1000, 70), 48, INK, bold=True, anchor="c")
+def backdrop(color, raycast):
+    return {"type": "Image", "color": color, "raycastTarget": raycast}
+
+
+def title(text):
+    """A screen's title on a dark bar at the top, readable over the bright sky; clear of the
+    score bar on a 16:9 screen."""
+    return [ui("TitleBar", rect((0, -58), (560, 72), "t"), [face(PANEL_DEEP, "pill",
+                                                                 raycast=False)]),
+            label("Title", text, (0, -58), (520, 64), F["title"] - 8, GOLD, bold=True,
+                  anchor="t")]
 
 
 def score_bar():
     # Top right on every screen: the score that buys craft.
-    return box("ScoreBar", rect((-24, -22), (300, 70), "tr", (1, 1)), SHADE, [
+    return ui("ScoreBar", rect((-24, -22), (300, 70), "tr", (1, 1)), [face(PANEL_DEEP, "pill")], [
         icon("Icon", "ring", (38, 0), (40, 40), GOLD, "l"),
-        label("Caption", "SCORE", (-42, 0), (100, 40), 22, PALE, bold=True),
-        label("Score", "0", (66, 0), (140, 50), 34, GOLD, "MiddleRight", bold=True),
+        label("Caption", "SCORE", (-42, 0), (100, 40), F["caption"], MUTED, bold=True),
+        label("Score", "0", (66, 0), (140, 50), F["heading"], GOLD, "MiddleRight", bold=True),
     ])
 
 
 def music_toggle():
     return ui("Music", rect((70, 70), (96, 96), "bl"), [
-        image(DEEP, "round", raycast=True), {"type": "Button", "onClick": [menu_call("CheckMusic")]}],
-        [ui("Icon", rect((0, 0), (60, 60)), [
+        {"type": "Image", **skin.disc("round", TEAL)},
+        {"type": "Button", "onClick": [menu_call("CheckMusic")]}],
+        [ui("Icon", rect((0, 2), (56, 56)), [
             {"type": "Image", "color": INK, "sprite": "pictures/rings/music_on",
-             "raycastTarget": False}])])
+             "preserveAspect": True, "raycastTarget": False}])])
 
 
 def main_screen():
     return group("MenuPanel", [
-        # A darker strip down the left for the menu to stand out from the water.
-        panel("Shade", {"anchorMin": [0, 0], "anchorMax": [0, 1], "anchoredPosition": [330, 0],
-                        "sizeDelta": [660, 0]}, [0.02, 0.06, 0.12, 0.42]),
-        label("Logo", "WAKERACE", (-330, 210), (640, 110), 96, GOLD, bold=True),
-        label("Mode", "RING RUSH", (-330, 130), (640, 60), 44, INK, bold=True),
-        label("Tagline", "Fly through every ring. Beat them to the line.", (-330, 75),
-              (640, 40), 24, PALE),
-        button("Play", "PLAY", [menu_call("PlayClick")], (-330, -60), (360, 110), ORANGE, 52),
+        # A card down the left for the menu to stand out from the water.
+        box("Card", rect((-330, 40), (600, 500)), PANEL_DEEP),
+        label("Logo", "WAKERACE", (-330, 210), (560, 110), F["display"], GOLD, bold=True),
+        label("Mode", "RING RUSH", (-330, 135), (560, 60), F["heading"] + 6, INK, bold=True),
+        label("Tagline", "Fly through every ring. Beat them to the line.", (-330, 78),
+              (560, 40), F["caption"] + 2, MUTED),
+        button("Play", "PLAY", [menu_call("PlayClick")], (-330, -50), (360, 110), ORANGE,
+               F["heading"] + 12, children=[icon("Icon", skin.sprite("play"), (48, 0), (52, 52),
+                                                 INK, "l")]),
         label("Hint", "Win levels to earn score, spend it on faster craft.", (-330, -150),
-              (640, 36), 22, PALE),
+              (560, 36), F["caption"], MUTED),
         music_toggle(),
     ])
 
 
 def arrow_button(name, method, x, picture):
-    return button(name, "", [menu_call(method)], (x, 20), (110, 110), SHADE,
-                  children=[icon("Arrow", picture, (0, 0), (60, 60))])
+    return button(name, "", [menu_call(method)], (x, 20), (110, 110), PANEL,
+                  children=[icon("Arrow", skin.sprite(picture), (0, 0), (60, 60))])
 
 
 def craft_screen():
     to_levels = [menu_call("SelectCar"), hide(SHIPS_PANEL), hide("ShipCamera"),
                  show("MenuCamera"), show(MODE)]
     buy = button("Buy", "", [menu_call("BuyVehicle")], (0, -270), (300, 96), ORANGE, children=[
-        label("Caption", "BUY", (0, 18), (280, 44), 34, INK, bold=True),
+        label("Caption", "BUY", (0, 18), (280, 44), F["button"] + 4, INK, bold=True),
         icon("Icon", "ring", (-54, -20), (28, 28), INK),
-        label("Price", "0", (14, -20), (120, 34), 28, INK, bold=True),
+        label("Price", "0", (14, -20), (120, 34), F["body"] + 2, INK, bold=True),
     ], active=False)
     return group("ShipSelectionPanel", [
-        title("CHOOSE YOUR CRAFT"),
-        arrow_button("Previous", "PreCar", -540, "arrow_left"),
-        arrow_button("Next", "NextCar", 540, "arrow_right"),
-        button("Select", "SELECT", to_levels, (0, -270), (300, 96), GREEN, 40),
+        *title("CHOOSE YOUR CRAFT"),
+        arrow_button("Previous", "PreCar", -540, "previous"),
+        arrow_button("Next", "NextCar", 540, "next"),
+        button("Select", "SELECT", to_levels, (0, -270), (300, 96), GREEN, F["heading"]),
         buy,
         button("Back", "BACK", [menu_call("ShipSelection_BackClick")], (-520, -290), (180, 70),
-               GREY, 28),
+               GREY, F["button"] - 2),
     ], active=False)
 
 
 def level_button(prefix, n, color):
     name = level_scene(prefix, n)
     b = button("Level%d" % n, str(n), [show(LOADING), menu_call("loadScene", name)],
-               (-360 + 180 * (n - 1), 0), (150, 130), color, 58)
+               (-360 + 180 * (n - 1), 0), (150, 130), color, F["title"] + 8)
     if n > 1:
         b["components"][1]["interactable"] = False
-        b["children"].append(plated(ui("Lock", full(), [image([0.01, 0.03, 0.07, 0.72])], [
-            icon("Icon", "lock", (0, 0), (56, 56), [0.86, 0.9, 0.95, 1])]), (150, 130)))
+        # Until opened: the tile dimmed and its number covered by a lock.
+        b["children"].append(ui("Lock", full(), [face(LOCKED, raycast=False)], [
+            icon("Icon", skin.sprite("lock"), (0, 0), (56, 56), MUTED)]))
     return b
 
 
 def level_row(key, prefix, caption, y, color):
     return ui("Levels" + key, rect((0, y), (1000, 200)), None, [
-        label("Caption", caption, (0, 100), (600, 44), 30, GOLD, bold=True),
+        label("Caption", caption, (0, 100), (600, 44), F["button"], GOLD, bold=True),
     ] + [level_button(prefix, n, color) for n in range(1, LEVELS_PER_LIST + 1)])
 
 
 def mode_screen():
-    rows = [level_row(key, prefix, caption, 140 - 250 * k, color)
+    # Low enough to leave the title its room on a 19.5:9 phone, whose canvas is less high.
+    rows = [level_row(key, prefix, caption, 110 - 245 * k, color)
             for k, (key, prefix, caption, color) in enumerate(LEVEL_LISTS)]
-    shade = panel("Shade", full(), [0.01, 0.05, 0.1, 0.55])
-    return group("ModePanel", [shade, title("CHOOSE A LEVEL")] + rows + [
-        button("Back", "BACK", [hide(MODE), show(MAIN)], (-520, -290), (180, 70), GREY, 28),
+    shade = ui("Shade", full(), [backdrop(DIM, False)])
+    return group("ModePanel", [shade, *title("CHOOSE A LEVEL")] + rows + [
+        button("Back", "BACK", [hide(MODE), show(MAIN)], (-520, -290), (180, 70), GREY,
+               F["button"] - 2),
         button("Craft", "CRAFT", [hide(MODE), menu_call("PlayClick")], (520, -290), (180, 70),
-               TEAL, 28),
+               TEAL, F["button"] - 2),
     ], active=False)
 
 
 def coins_panel():
-    return ui("CoinsInfoPanel", full(), [image([0, 0, 0, 0.55], raycast=True)], [
-        dialog_box("Box", rect((0, 20), (600, 260)), NIGHT, [
-            label("Message", "", (0, 50), (560, 70), 38, GOLD, bold=True),
-            button("Ok", "OK", [hide(COINS)], (0, -60), (200, 76), GREEN, 34),
+    return ui("CoinsInfoPanel", full(), [backdrop(DIM, True)], [
+        dialog_box("Box", rect((0, 20), (600, 260)), [
+            label("Message", "", (0, 50), (560, 70), F["heading"], GOLD, bold=True),
+            button("Ok", "OK", [hide(COINS)], (0, -60), (200, 76), GREEN, F["button"] + 4),
         ]),
     ], active=False)
 
 
 def loading_panel():
     # The busy indicator turns in the middle of the screen, between the captions.
-    return ui("LoadingPanel", full(), [image([0.02, 0.12, 0.22, 1], raycast=True)], [
-        label("Logo", "WAKERACE", (0, 150), (900, 110), 96, GOLD, bold=True),
-        label("Mode", "RING RUSH", (0, 70), (600, 56), 40, INK, bold=True),
-        label("Text", "Loading...", (0, -90), (600, 60), 36, PALE),
+    return ui("LoadingPanel", full(), [backdrop(P["sea"], True)], [
+        label("Logo", "WAKERACE", (0, 150), (900, 110), F["display"] + 12, GOLD, bold=True),
+        label("Mode", "RING RUSH", (0, 70), (600, 56), F["heading"] + 4, INK, bold=True),
+        label("Text", "Loading...", (0, -90), (600, 60), F["heading"], MUTED),
     ], active=False)
 
 
 def menu_canvas():
-    return ui("Canvas", {}, [{"type": "Canvas"}], with_ring_menu_ads([
+    # As in the circuit menu, the canvas keeps its height on every screen (wider phones get
+    # more room at the sides).
+    return ui("Canvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1}], with_ring_menu_ads([
         main_screen(), craft_screen(), mode_screen(), score_bar(), coins_panel(),
         loading_panel()]))
 
@@ -428,28 +411,30 @@ def consent_call(method):
 def terms_panel():
     text = ("We show ads to keep Wakerace free. May we use data about your device to "
             "show you ads that suit you? You can change this later.")
-    dialog = dialog_box("Box", rect((0, 0), (780, 430)), NIGHT, [
-        label("Title", "Personalised ads", (0, 160), (720, 70), 44, GOLD, bold=True),
+    dialog = dialog_box("Box", rect((0, 0), (780, 430)), [
+        label("Title", "Personalised ads", (0, 160), (720, 70), F["heading"] + 6, GOLD, bold=True),
         ui("Text", rect((0, 40), (680, 150)), [
-            dict(race_parts.text_comp(text, 28, INK), wrapping=True)]),
-        button("Yes", "YES", [consent_call("OnClickYes")], (-150, -140), (240, 84), GREEN, 36),
-        button("No", "NO", [consent_call("OnClickNo")], (150, -140), (240, 84), GREY, 36),
+            dict(race_parts.text_comp(text, F["body"] + 2, INK), wrapping=True)]),
+        button("Yes", "YES", [consent_call("OnClickYes")], (-150, -140), (240, 84), GREEN,
+               F["heading"]),
+        button("No", "NO", [consent_call("OnClickNo")], (150, -140), (240, 84), GREY, F["heading"]),
     ])
-    return ui("TermsPanel", full(), [image([0, 0, 0, 0.55], raycast=True)], [dialog], active=False)
+    return ui("TermsPanel", full(), [backdrop(DIM, True)], [dialog], active=False)
 
 
 def splash_canvas():
     # The privacy button reopens the panel where the component sits in a later scene.
     privacy = button("PrivacyButton", "PRIVACY", [
         {"target": C + "PrivacyButton", "type": "PanelSwitch", "method": "Show"}],
-        (-110, 60), (180, 64), GREY, 24, anchor="br",
+        (-110, 60), (180, 64), GREY, F["body"], anchor="br",
         extra=[{"type": "PanelSwitch", "panel": C + "TermsPanel"}], active=False)
-    background = ui("Background", full(), [image([0.02, 0.12, 0.22, 0.7])], [
-        label("Logo", "WAKERACE", (0, 160), (900, 120), 104, GOLD, bold=True),
-        label("Mode", "RING RUSH", (0, 75), (600, 60), 46, INK, bold=True),
-        label("Text", "Loading...", (0, -200), (600, 50), 30, PALE),
+    background = ui("Background", full(), [backdrop(P["sea"][:3] + [0.7], False)], [
+        label("Logo", "WAKERACE", (0, 160), (900, 120), F["display"] + 20, GOLD, bold=True),
+        label("Mode", "RING RUSH", (0, 60), (600, 60), F["heading"] + 10, INK, bold=True),
+        label("Text", "Loading...", (0, -200), (600, 50), F["button"], MUTED),
     ])
-    return ui("Canvas", {}, [{"type": "Canvas"}], [background, terms_panel(), privacy])
+    return ui("Canvas", {}, [{"type": "Canvas", "matchWidthOrHeight": 1}],
+              [background, terms_panel(), privacy])
 
 
 def splash_scene():

@@ -23,7 +23,7 @@ const engine::EnumTable& DescribeEnum(WheelDrive);
 /// wheel torques and steer angles each physics step. A player's vehicle reads
 /// the kit's touch buttons, steering wheel or tilt (as VehicleSettings says)
 /// and the keyboard axes; a computer-controlled one uses the inputs as written.
-class VehicleController : public engine::Component {
+class VehicleController final : public engine::Component {
   public:
     /// Set by every vehicle each physics step: going forward faster than 20.
     static inline bool fastForward = false;

@@ -47,7 +47,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::Touch() {
     ++version_;
     ++changes_;
+    if (physicsWatched_) ++physicsChanges_;
     MarkWorldStale(false);
+}
+
+void Transform::WatchForPhysics() {
+    for (Transform* t = this; t && !t->physicsWatched_; t = t->parent()) t->physicsWatched_ = true;
+}
+
+void Transform::ParentChanged() {
+    ++parentChanges_;
+    // The version sums the chain of parents: under new parents it must not
+    // come out as it was (a parent touched less often would give it back).
+    version_ += uint64_t{1} << 32;
+    if (physicsWatched_) {
+        ++physicsChanges_;
+        // The new parents carry it now: their moves move it.
+        if (Transform* p = parent()) p->WatchForPhysics();
+    }
+    MarkWorldStale(true);
 }
 
 void Transform::MarkWorldStale(bool wholeSubtree) const {

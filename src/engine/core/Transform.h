@@ -64,11 +64,14 @@ class Transform {
     /// Grows on every change of any transform in the process: a query can
     /// tell in one comparison that nothing has moved since it last looked.
     static uint64_t changeCount() { return changes_; }
+    /// Grows on every change of a transform physics watches (a collider's or
+    /// a body's, or one above them): between steps, queries re-read the
+    /// world only when this moved, not for every tracker or label moved.
+    static uint64_t physicsChangeCount() { return physicsChanges_; }
+    /// Physics watches this transform, and every one above it, from now on.
+    void WatchForPhysics();
     /// The object moved to another parent: every world value below is stale.
-    void ParentChanged() {
-        ++parentChanges_;
-        MarkWorldStale(true);
-    }
+    void ParentChanged();
     /// Grows whenever any object changes parent (what physics owns can change).
     static uint64_t parentChangeCount() { return parentChanges_; }
 
@@ -84,6 +87,7 @@ class Transform {
 
     static inline uint64_t changes_ = 0;
     static inline uint64_t parentChanges_ = 0;
+    static inline uint64_t physicsChanges_ = 0;
 
     GameObject* owner_;
     Vector3 localPosition_;
@@ -91,6 +95,7 @@ class Transform {
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 1;
     mutable bool worldStale_ = true;
+    bool physicsWatched_ = false;  // so are all above it
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;

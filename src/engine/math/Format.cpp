@@ -166,6 +166,14 @@ std::string Format::TimeText(float seconds) {
     // The hundredths come from the float product, as the game computes them.
     float scaled = seconds * 100.0f;
     int64_t hundredths = TruncToInt64(scaled) % 100;
+    // Every racer's clocks are formatted every frame: the common case builds
+    // its eight characters in place.
+    if (minutes >= 0 && minutes < 100 && secs >= 0 && hundredths >= 0) {
+        const char text[8] = {char('0' + minutes / 10), char('0' + minutes % 10), ':',
+                              char('0' + secs / 10),    char('0' + secs % 10),    ':',
+                              char('0' + hundredths / 10), char('0' + hundredths % 10)};
+        return std::string(text, sizeof text);
+    }
     return PadInt64(minutes, 2) + ":" + PadInt64(secs, 2) + ":" + PadInt64(hundredths, 2);
 }
 

@@ -91,8 +91,9 @@ BulletScene::BulletScene(Engine& engine, const CollisionMatrix& matrix)
     // Gravity and drag are integrated by us, with the game engine's formula.
     world_->setGravity(btVector3(0, 0, 0));
     // Bullet would refresh every object's bounds each step, the still ones too, and so keep
-    // them all in its tree of moving things. Bodies never sleep and are refreshed anyway;
-    // a collider without a body is refreshed when game code moves it (SyncColliderPose).
+    // them all in its tree of moving things. Awake bodies are refreshed by the step, a sleeping
+    // one does not move; a collider without a body is refreshed when game code moves it
+    // (SyncColliderPose).
     world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<Filter>(matrix_);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -106,6 +107,7 @@ BulletScene::~BulletScene() {
 // --- registration ----------------------------------------------------------
 
 void BulletScene::AddBody(Rigidbody& body) {
+    body.transform().WatchForPhysics();
     auto p = std::make_unique<PhysicsProxy>();
     p->role = PhysicsProxy::Role::Body;
     p->body = &body;
@@ -115,6 +117,7 @@ void BulletScene::AddBody(Rigidbody& body) {
     p->rigid = rigid.get();
     p->object = std::move(rigid);
     p->object->setUserPointer(p.get());
+    // Sleep is decided here (StaysAsleep), never by Bullet's own thresholds.
     p->object->setActivationState(DISABLE_DEACTIVATION);
     p->rigid->setFlags(p->rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     p->rigid->setDamping(0, 0);
@@ -128,6 +131,7 @@ void BulletScene::AddBody(Rigidbody& body) {
 void BulletScene::RemoveBody(Rigidbody& body) {
     auto it = bodyProxies_.find(&body);
     if (it == bodyProxies_.end()) return;
+    WakeAll();  // what rested on it falls
     RemoveFromWorld(*it->second);
     for (Collider* c : it->second->children)
         if (c) c->attached_ = nullptr;
@@ -152,6 +156,7 @@ void BulletScene::RemoveBody(Rigidbody& body) {
 }
 
 void BulletScene::AddCollider(Collider& c) {
+    c.transform().WatchForPhysics();
     colliders_.push_back(&c);
     c.proxy_ = nullptr;
     structureDirty_ = true;
@@ -340,12 +345,12 @@ void BulletScene::Sync() {
     if (StructureChanged()) Rebuild();
     for (Proxy* p : bodyList_) SyncBody(*p);
     for (Collider* c : colliders_) SyncColliderProxy(*c);
-    syncedChanges_ = Transform::changeCount();
+    syncedChanges_ = Transform::physicsChangeCount();
 }
 
 void BulletScene::SyncForQuery() {
     if (structureDirty_) return Sync();
-    if (syncedChanges_ == Transform::changeCount()) return;
+    if (syncedChanges_ == Transform::physicsChangeCount()) return;
     if (StructureChanged()) return Sync();
     // Between steps only poses are brought up to date: a query follows what moved, while
     // edited fields (sizes, layers, masses) reach the world at the next step, as they do
@@ -353,7 +358,7 @@ void BulletScene::SyncForQuery() {
     for (Proxy* p : bodyList_) SyncBodyPose(*p);
     for (Collider* c : colliders_)
         if (c->proxy_) SyncColliderPose(*c, *c->proxy_);
-    syncedChanges_ = Transform::changeCount();
+    syncedChanges_ = Transform::physicsChangeCount();
 }
 
 void BulletScene::SyncColliderProxy(Collider& c) {
@@ -377,9 +382,17 @@ void BulletScene::SyncColliderProxy(Collider& c) {
 void BulletScene::SyncColliderPose(Collider& c, PhysicsProxy& p) {
     uint64_t v = c.transform().version();
     if (v != p.seenVersion) {
+        btVector3 lo, hi;
+        if (asleep_ > 0) p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
         p.object->setWorldTransform(ColliderPose(c, p.spec));
         world_->updateSingleAabb(p.object.get());
         p.seenVersion = v;
+        // What a collider leaves or comes to may be a sleeping body.
+        if (asleep_ > 0) {
+            WakeTouching(lo, hi);
+            p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+            WakeTouching(lo, hi);
+        }
     }
 }
 
@@ -391,6 +404,7 @@ btTransform BulletScene::BodyPose(const PhysicsProxy& p) const {
 
 void BulletScene::ApplyBodyFields(PhysicsProxy& p) {
     Rigidbody& rb = *p.body;
+    Wake(p);
     bool refilter = rb.isKinematic != p.kinematic || rb.gameObject().layer() != p.layer;
     if (refilter) RemoveFromWorld(p);
     if (rb.isKinematic != p.kinematic || p.mass != rb.mass) {
@@ -451,6 +465,7 @@ void BulletScene::SyncBodyPose(PhysicsProxy& p) {
 }
 
 void BulletScene::Place(PhysicsProxy& p) {
+    Wake(p);
     btTransform pose = BodyPose(p);
     p.rigid->setCenterOfMassTransform(pose);
     // Bullet takes a kinematic body's velocity from where the last step left
@@ -460,6 +475,7 @@ void BulletScene::Place(PhysicsProxy& p) {
 
 void BulletScene::AddToWorld(PhysicsProxy& p) {
     if (p.inWorld || !p.object) return;
+    if (p.role != PhysicsProxy::Role::Body) WakeAll();
     if (p.rigid)
         world_->addRigidBody(p.rigid, 1, -1);
     else
@@ -470,6 +486,7 @@ void BulletScene::AddToWorld(PhysicsProxy& p) {
 
 void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
     if (!p.inWorld) return;
+    if (p.role != PhysicsProxy::Role::Body) WakeAll();
     if (p.rigid)
         world_->removeRigidBody(p.rigid);
     else
@@ -491,10 +508,26 @@ void BulletScene::SimulateWheels(PhysicsWorld& world, float dt) {
     }
 }
 
+namespace {
+// A body slower than these for kSleepAfter seconds, with nothing pushing it,
+// sleeps: out of the collision and solver work (a crate at rest on the
+// shore costs as much as a racing craft otherwise). About the game engines'
+// own sleep energy.
+constexpr float kSleepSpeed = 0.1f;
+constexpr float kSleepSpin = 0.1f;
+constexpr float kSleepAfter = 1.0f;
+
+bool Pushed(const Rigidbody::Pending& f) {
+    const Vector3 z = Vector3::zero();
+    return f.acceleration != z || f.deltaVelocity != z || f.torque != z || f.angularAccel != z ||
+           f.angularImpulse != z || f.deltaAngular != z;
+}
+}  // namespace
+
 void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     Rigidbody& rb = *p.body;
     Rigidbody::Pending f = rb.TakePending();
-    if (p.kinematic) return;
+    if (p.kinematic || StaysAsleep(p, Pushed(f), dt)) return;
     p.rigid->updateInertiaTensor();
     const btMatrix3x3& invI = p.rigid->getInvInertiaTensorWorld();
     Vector3 v = rb.velocity;
@@ -515,6 +548,59 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     p.preVelocity = v;
 }
 
+
+bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
+    Rigidbody& rb = *p.body;
+    if (p.asleep) {
+        // Bullet wakes a sleeping body that an awake one touches; game code
+        // wakes it by pushing it or setting its velocity.
+        if (!pushed && rb.velocity == Vector3::zero() && rb.angularVelocity == Vector3::zero() &&
+            p.rigid->getActivationState() == ISLAND_SLEEPING)
+            return true;
+        Wake(p);
+        return false;
+    }
+    const bool still = rb.velocity.sqrMagnitude() < kSleepSpeed * kSleepSpeed &&
+                       rb.angularVelocity.sqrMagnitude() < kSleepSpin * kSleepSpin;
+    p.stillFor = still && !pushed ? p.stillFor + dt : 0;
+    if (p.stillFor < kSleepAfter) return false;
+    p.asleep = true;
+    ++asleep_;
+    rb.velocity = rb.angularVelocity = Vector3::zero();
+    p.rigid->setLinearVelocity(btVector3(0, 0, 0));
+    p.rigid->setAngularVelocity(btVector3(0, 0, 0));
+    p.rigid->forceActivationState(ISLAND_SLEEPING);
+    p.preVelocity = Vector3::zero();
+    return true;
+}
+
+bool BulletScene::IsSleeping(const Rigidbody& body) const {
+    auto it = bodyProxies_.find(const_cast<Rigidbody*>(&body));
+    return it != bodyProxies_.end() && it->second->asleep;
+}
+
+void BulletScene::Wake(PhysicsProxy& p) {
+    p.stillFor = 0;
+    if (!p.asleep) return;
+    p.asleep = false;
+    --asleep_;
+    p.rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void BulletScene::WakeAll() {
+    if (asleep_ == 0) return;
+    for (Proxy* p : bodyList_) Wake(*p);
+}
+
+void BulletScene::WakeTouching(const btVector3& lo, const btVector3& hi) {
+    for (Proxy* p : bodyList_) {
+        if (!p->asleep) continue;
+        btVector3 blo, bhi;
+        p->rigid->getAabb(blo, bhi);
+        if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) Wake(*p);
+    }
+}
+
 void BulletScene::Step(float dt, Vector3 gravity) {
     for (Proxy* p : bodyList_) Integrate(*p, dt, gravity);
     world_->stepSimulation(dt, 0);
@@ -525,11 +611,11 @@ void BulletScene::Step(float dt, Vector3 gravity) {
 }
 
 void BulletScene::WriteBack() {
-    const bool inStep = syncedChanges_ == Transform::changeCount();
+    const bool inStep = syncedChanges_ == Transform::physicsChangeCount();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
         PhysicsProxy& p = *bodyList_[i];
-        if (p.kinematic) continue;
+        if (p.kinematic || p.asleep) continue;
         const btTransform& t = p.rigid->getCenterOfMassTransform();
         Quaternion r = Wr(t.getRotation());
         b->transform().SetPositionAndRotation(Wr(t.getOrigin()) - r * p.com, r);
@@ -545,7 +631,7 @@ void BulletScene::WriteBack() {
     bool carried = false;
     for (size_t i = 0; i < bodies_.size() && !carried; ++i)
         carried = bodies_[i]->transform().version() != bodyList_[i]->seenVersion;
-    if (inStep && !carried) syncedChanges_ = Transform::changeCount();
+    if (inStep && !carried) syncedChanges_ = Transform::physicsChangeCount();
 }
 
 Vector3 BulletScene::PreStepVelocity(const PhysicsProxy& p) const {
@@ -586,7 +672,7 @@ bool BulletScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
         signs[i] = inv[i] < btScalar(0);
     }
     const btScalar lambdaMax = d.dot(to - from);
-    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    btTransform fromT(btMatrix3x3::getIdentity(), from), toT(btMatrix3x3::getIdentity(), to);
     if (rayObjectsStale_) {
         const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
         rayObjects_.clear();

@@ -54,6 +54,7 @@ class BulletScene {
                  int32_t layerMask, bool hitTriggers, const Rigidbody* ignore,
                  const GameObject* ignoreObject);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    bool IsSleeping(const Rigidbody& body) const;
     /// What is registered, in registration order.
     const std::vector<Rigidbody*>& bodies() const { return bodies_; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -81,6 +82,10 @@ class BulletScene {
     void AddToWorld(Proxy& p);
     void RemoveFromWorld(Proxy& p);
     void Integrate(Proxy& p, float dt, Vector3 gravity);
+    bool StaysAsleep(Proxy& p, bool pushed, float dt);
+    void Wake(Proxy& p);
+    void WakeAll();
+    void WakeTouching(const btVector3& lo, const btVector3& hi);
     btTransform BodyPose(const Proxy& p) const;
     Vector3 PreStepVelocity(const Proxy& p) const;
 
@@ -93,6 +98,7 @@ class BulletScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<Filter> filter_;
 
+    int asleep_ = 0;                    // bodies asleep now
     std::vector<Rigidbody*> bodies_;    // registration order
     std::vector<Proxy*> bodyList_;      // bodies_' proxies, same order (no lookups per step)
     std::vector<Collider*> colliders_;  // registration order (ids ascending)
@@ -108,7 +114,7 @@ class BulletScene {
     std::vector<RayObject> raySolids_;   // the same without the triggers (what most rays test)
     bool rayObjectsStale_ = true;
     bool structureDirty_ = true;
-    uint64_t syncedChanges_ = 0;  // Transform::changeCount() when last in step
+    uint64_t syncedChanges_ = 0;  // Transform::physicsChangeCount() when last in step
     uint64_t parentsSeen_ = 0;    // Transform::parentChangeCount() when owners last held
 };
 

@@ -66,6 +66,10 @@ int PhysicsWorld::bodyCount() const {
     return bullet_->bodyCount();
 }
 
+bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
+    return bullet_ && bullet_->IsSleeping(body);
+}
+
 void PhysicsWorld::FixedStep(float dt) {
     bullet_->Sync();
     stepping_ = true;

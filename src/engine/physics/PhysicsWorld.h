@@ -60,6 +60,7 @@ class PhysicsWorld : public EngineService {
     /// Applies registrations and moved transforms now (queries between steps do this).
     void Sync();
     int bodyCount() const;
+    bool IsSleeping(const Rigidbody& body) const;
 
     void FixedStep(float dt) override;
     void AfterFixedStep() override;

@@ -124,6 +124,10 @@ void Rigidbody::StopMotion() {
     pending_ = {};
 }
 
+bool Rigidbody::IsSleeping() const {
+    return world_ && world_->IsSleeping(*this);
+}
+
 Rigidbody::Pending Rigidbody::TakePending() {
     Pending p = pending_;
     pending_ = {};

@@ -76,6 +76,8 @@ class Rigidbody : public Component {
     void MoveRotation(Quaternion q);
     /// Clears velocities and pending forces (respawns, teleports).
     void StopMotion();
+    /// Still long enough to be left out of the simulation until something wakes it.
+    bool IsSleeping() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -54,6 +54,7 @@ bool DelayedCalls::Schedule(Component& owner, std::string_view method, double du
     Call& c = calls_[slot];
     c = Call{due, nextSeq_++, &owner, owner.lifeToken(), m, interval, false};
     ++live_;
+    ++liveByOwner_[&owner];
     Push(slot);
     return true;
 }
@@ -67,24 +68,33 @@ void DelayedCalls::Kill(uint32_t slot) {
     Call& c = calls_[slot];
     if (c.dead) return;
     c.dead = true;
+    if (auto it = liveByOwner_.find(c.owner); it != liveByOwner_.end() && --it->second == 0)
+        liveByOwner_.erase(it);
     c.owner = nullptr;
     c.alive.reset();
     --live_;
     // The slot goes back to the free list when its heap item is popped.
 }
 
+bool DelayedCalls::HasLive(const Component& owner) const {
+    return liveByOwner_.count(&owner) != 0;
+}
+
 void DelayedCalls::Cancel(const Component& owner, std::string_view method) {
+    if (!HasLive(owner)) return;
     for (uint32_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].dead && calls_[i].owner == &owner && calls_[i].method->name == method)
             Kill(i);
 }
 
 void DelayedCalls::CancelAll(const Component& owner) {
+    if (!HasLive(owner)) return;
     for (uint32_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].dead && calls_[i].owner == &owner) Kill(i);
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view method) const {
+    if (!HasLive(owner)) return false;
     for (const Call& c : calls_)
         if (!c.dead && c.owner == &owner && !c.alive.expired() && c.method->name == method)
             return true;
@@ -92,6 +102,7 @@ bool DelayedCalls::IsPending(const Component& owner, std::string_view method) co
 }
 
 bool DelayedCalls::IsPending(const Component& owner) const {
+    if (!HasLive(owner)) return false;
     for (const Call& c : calls_)
         if (!c.dead && c.owner == &owner && !c.alive.expired()) return true;
     return false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -49,8 +50,13 @@ class DelayedCalls {
     void Push(uint32_t slot);
     void Kill(uint32_t slot);
 
+    bool HasLive(const Component& owner) const;
+
     Log& log_;
     std::vector<Call> calls_;
+    // Live calls per owner: components cancel their calls every frame, mostly
+    // with none pending, and that must not cost a walk over every call.
+    std::unordered_map<const Component*, uint32_t> liveByOwner_;
     std::vector<uint32_t> free_;
     std::vector<HeapItem> heap_;
     std::vector<HeapItem> later_;  // due calls set aside until the next run

@@ -5,7 +5,7 @@
 namespace game {
 
 /// A trigger volume on the track that caps the computer drivers' speed inside it.
-class Brakezone : public engine::Component {
+class Brakezone final : public engine::Component {
   public:
     float targetSpeed = 50;
 

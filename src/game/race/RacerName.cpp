@@ -21,23 +21,37 @@ void RacerName::LateUpdate() {
         return;
     }
     hadTarget_ = true;
+    transform().SetPosition(target->transform().position() + offset);
+    engine::Camera* cam = engine::Camera::Active(engine());
+    const bool shown = target->activeInHierarchy() && InView(cam);
     if (!label) label = GetComponentInChildren<engine::TextMesh>();
     if (label) {
         // Read each frame: a racer may be renamed after its plate was made.
         if (const auto* stats = target->GetComponent<Statistics>())
             label->text = stats->racerDetails.racerName;
-        label->SetEnabled(target->activeInHierarchy());
+        label->SetEnabled(shown);
     }
-    if (backing) backing->SetActive(target->activeInHierarchy());
-    transform().SetPosition(target->transform().position() + offset);
-    if (faceCamera)
-        if (engine::Camera* cam = engine::Camera::Active(engine()))
-            // Text lies in the plate's x-y plane: turned like the camera, it reads left to right.
-            transform().SetRotation(cam->transform().rotation());
+    if (backing) backing->SetActive(shown);
+    if (faceCamera && cam)
+        // Text lies in the plate's x-y plane: turned like the camera, it reads left to right.
+        transform().SetRotation(cam->transform().rotation());
+}
+
+bool RacerName::InView(const engine::Camera* cam) const {
+    if (!cam) return true;
+    const engine::Transform& view = cam->transform();
+    const engine::Vector3 toPlate = transform().position() - view.position();
+    return engine::Vector3::Dot(toPlate, view.forward()) > 0 && toPlate.magnitude() >= hideWithin;
 }
 
 void RacerName::Describe(engine::TypeBuilder<RacerName>& c) {
-    c.FIELD(target).FIELD(offset).FIELD(faceCamera).FIELD(label).FIELD(backing).METHOD(Initialize);
+    c.FIELD(target)
+        .FIELD(offset)
+        .FIELD(faceCamera)
+        .FIELD(label)
+        .FIELD(backing)
+        .FIELD(hideWithin)
+        .METHOD(Initialize);
 }
 
 }  // namespace game

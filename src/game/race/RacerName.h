@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
+class Camera;
 class TextMesh;
 }
 
@@ -13,7 +14,8 @@ namespace game {
 /// A floating name plate over a racer: shows the racer's name, follows it
 /// after every frame's movement, turns to the camera, and removes itself
 /// once the racer is gone. While the racer is inactive the name (and the
-/// backing behind it) is hidden.
+/// backing behind it) is hidden, and so it is while the racer is right by
+/// the camera or behind it, where the plate would cover the screen.
 class RacerName : public engine::Component {
   public:
     engine::Ptr<engine::GameObject> target;
@@ -23,6 +25,8 @@ class RacerName : public engine::Component {
     engine::Ptr<engine::TextMesh> label;
     /// What the name is written on (a dark plate), shown and hidden with it; may be empty.
     engine::Ptr<engine::GameObject> backing;
+    /// Nearer the camera than this (metres) the plate hides.
+    float hideWithin = 6.0f;
 
     void LateUpdate() override;
 
@@ -32,6 +36,7 @@ class RacerName : public engine::Component {
     static void Describe(engine::TypeBuilder<RacerName>& c);
 
   private:
+    bool InView(const engine::Camera* cam) const;
     bool hadTarget_ = false;
 };
 

@@ -47,8 +47,9 @@ Lookup PositionAt(const std::vector<Vector3>& points, const std::vector<float>& 
         return r;
     }
     const float d = WrapDistance(distance, length);
-    int k = 0;
-    while (k < n && distances[k] < d) ++k;
+    // The first entry not short of d (the distances grow along the route).
+    const int k = static_cast<int>(
+        std::lower_bound(distances.begin(), distances.begin() + n, d) - distances.begin());
     r.p1 = (k - 1 + n) % n;
     r.p2 = k % n;
     r.p0 = (k - 2 + n) % n;

@@ -24,7 +24,7 @@ struct RacerDetails {
 /// One racer's race: follows the route nodes, counts laps and checkpoints,
 /// runs the lap and race clocks, spots wrong-way driving and flipped craft,
 /// keeps best laps and finishes the racer. Sits on every racer root.
-class Statistics : public engine::Component {
+class Statistics final : public engine::Component {
   public:
     using Object = engine::Ptr<engine::GameObject>;
 

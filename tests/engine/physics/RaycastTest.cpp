@@ -137,6 +137,28 @@ TEST_F(RaycastTest, RaysBetweenStepsSeeWhatMovedOrArrived) {
     EXPECT_EQ(nearest(20), "Gate@4.9") << "arrived since the last step";
 }
 
+// Queries re-read the world only when something physics watches has moved:
+// a collider's own transform, one above it, and, after a reparent, its new
+// parents. Moves of anything else change nothing they see.
+TEST_F(RaycastTest, RaysBetweenStepsFollowWhatCarriesAColliderAfterAReparent) {
+    GameObject* cart = Object("Cart", {0, 0, 10});
+    GameObject* door = StaticBox("Door", {0, 0, 0}, {4, 4, 1});
+    door->transform().SetParent(&cart->transform(), false);
+    GameObject* trolley = Object("Trolley", {0, 0, 40});
+    Object("Label", {0, 0, 5})->transform().SetPosition({0, 0, 6});
+    auto distance = [&] {
+        RaycastHit hit;
+        return world->Raycast({0, 0, 0}, {0, 0, 1}, 100, hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 9.5f, 1e-4f);
+    cart->transform().SetPosition({0, 0, 20});
+    EXPECT_NEAR(distance(), 19.5f, 1e-4f) << "its parent moved";
+    door->transform().SetParent(&trolley->transform(), false);
+    EXPECT_NEAR(distance(), 39.5f, 1e-4f) << "moved to another parent";
+    trolley->transform().SetPosition({0, 0, 60});
+    EXPECT_NEAR(distance(), 59.5f, 1e-4f) << "its new parent moved";
+}
+
 // A step moves what its bodies carry: a kinematic body riding on a falling one is where its
 // transform says at the next query, with nothing else moved since.
 TEST_F(RaycastTest, RaysBetweenStepsSeeABodyCarriedByAnother) {

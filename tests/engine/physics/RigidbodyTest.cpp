@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 
@@ -214,6 +215,53 @@ TEST_F(RigidbodyTest, APlacedBodyPushesNothingItLandsBeside) {
         crate->gameObject().SetActive(false);
         craft->gameObject().SetActive(false);
     }
+}
+
+// A crate at rest sleeps, costing nothing and holding still; each of the
+// ways the game can disturb it wakes it, and it moves again.
+TEST_F(RigidbodyTest, ARestingBodySleepsUntilSomethingDisturbsIt) {
+    struct Case {
+        const char* waker;
+        std::function<void(Rigidbody& crate, GameObject& ground)> disturb;
+    };
+    const Case cases[] = {
+        {"a force", [](Rigidbody& c, GameObject&) { c.AddForce({0, 400, 0}); }},
+        {"a set velocity", [](Rigidbody& c, GameObject&) { c.velocity = {0, 3, 0}; }},
+        {"a placement in the air",
+         [](Rigidbody& c, GameObject&) { c.transform().SetPosition({0, 5, 0}); }},
+        {"the ground taken away", [](Rigidbody&, GameObject& g) { g.SetActive(false); }},
+        {"the ground moved away",
+         [](Rigidbody&, GameObject& g) { g.transform().SetPosition({0, -0.5f, 500}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waker);
+        GameObject* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        Rigidbody* crate = Body("Crate", {0, 0.5f, 0});
+        Steps(100);
+        ASSERT_TRUE(crate->IsSleeping());
+        const Vector3 rest = crate->transform().position();
+        Steps(10);
+        EXPECT_EQ(crate->transform().position(), rest);
+        EXPECT_EQ(crate->velocity, Vector3::zero());
+        c.disturb(*crate, *ground);
+        Steps(5);
+        EXPECT_FALSE(crate->IsSleeping());
+        EXPECT_GT((crate->transform().position() - rest).magnitude(), 0.01f);
+        crate->gameObject().SetActive(false);
+        ground->SetActive(false);
+    }
+}
+
+TEST_F(RigidbodyTest, ASleepingBodyIsWokenAndShovedByABodyThatHitsIt) {
+    StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    Rigidbody* crate = Body("Crate", {0, 0.5f, 0});
+    Steps(100);
+    ASSERT_TRUE(crate->IsSleeping());
+    Rigidbody* craft = Body("Craft", {-6, 0.5f, 0}, 5);
+    craft->velocity = {15, 0, 0};
+    Steps(25);
+    EXPECT_FALSE(crate->IsSleeping());
+    EXPECT_GT(crate->transform().position().x, 1.0f);
 }
 
 // A kinematic body moved by MovePosition is swept: it meets and shoves what

@@ -75,6 +75,29 @@ TEST_F(NamePlateTest, PlateTurnsToTheCameraSoItReads) {
     EXPECT_LT(Quaternion::Angle(plate.transform().rotation(), cam->transform().rotation()), 0.01f);
 }
 
+// Right by the camera, or behind it, a plate would cover the screen.
+TEST_F(NamePlateTest, APlateHidesByTheCameraAndBehindIt) {
+    GameObject* cam = Object("Camera", {0, 0, 0});
+    cam->AddComponent<Camera>();
+    GameObject* racer = Racer("Gar", {0, 0, 30});
+    RacerName& plate = Plate();
+    plate.offset = Vector3::zero();
+    plate.backing = engine->scene().CreateObject("Backing", &plate.gameObject());
+    plate.target = racer;
+    plate.Initialize();
+    struct Case {
+        Vector3 at;
+        bool shown;
+    };
+    for (Case c : {Case{{0, 0, 30}, true}, Case{{0, 0, 3}, false}, Case{{1, 0, -10}, false},
+                   Case{{0, 0, 7}, true}}) {
+        racer->transform().SetPosition(c.at);
+        Frames(1);
+        EXPECT_EQ(text->enabled(), c.shown) << c.at.z;
+        EXPECT_EQ(plate.backing->activeSelf(), c.shown) << c.at.z;
+    }
+}
+
 TEST_F(NamePlateTest, FloatingMarkersLeaveWithTheirRacer) {
     struct Case {
         const char* name;
