@@ -57,6 +57,8 @@ void PrintStore(ScriptSession& s) {
 }
 
 void PrintLog(ScriptSession& s) {
+    if (const size_t dropped = s.engine().log().dropped())
+        s.out() << "(" << dropped << " older lines dropped)\n";
     for (const auto& line : s.engine().log().lines()) {
         if (line.level == engine::Log::Level::Error) s.out() << "error: ";
         if (line.level == engine::Log::Level::Warning) s.out() << "warning: ";

@@ -58,11 +58,23 @@ CheckOutcome Containment(const std::string& subject, const std::vector<std::stri
     return out;
 }
 
+// What a check that needs every line says when the log has dropped its oldest ones
+// (a long run): it cannot hold, and tells the script to clear the log nearer to it.
+std::string DroppedLines(size_t n) {
+    return std::to_string(n) + " older lines dropped (clear the log nearer the check)";
+}
+
 Check LogContainment(bool wanted) {
     return [wanted](ScriptSession& s, const ScriptArgs& a) {
         a.RequireCount(1);
-        return Containment(wanted ? "log contains" : "log lacks", LogTexts(s.engine()),
-                           s.ValueOf(a[0]), wanted);
+        CheckOutcome out = Containment(wanted ? "log contains" : "log lacks",
+                                       LogTexts(s.engine()), s.ValueOf(a[0]), wanted);
+        const size_t dropped = s.engine().log().dropped();
+        if (dropped && out.got.rfind("none of ", 0) == 0) {
+            out.holds = false;
+            out.got += ", " + DroppedLines(dropped);
+        }
+        return out;
     };
 }
 
@@ -71,8 +83,13 @@ CheckOutcome LogCount(ScriptSession& s, const ScriptArgs& a) {
     const std::string text = s.ValueOf(a[0]);
     auto lines = LogTexts(s.engine());
     long long n = std::count(lines.begin(), lines.end(), text);
-    return Expectations::Judge("log count " + ScriptLexer::Quote(text), Observed::Integer(n),
-                               Expectations::Read(s, a, 1));
+    CheckOutcome out = Expectations::Judge("log count " + ScriptLexer::Quote(text),
+                                           Observed::Integer(n), Expectations::Read(s, a, 1));
+    if (const size_t dropped = s.engine().log().dropped()) {
+        out.holds = false;
+        out.got += ", " + DroppedLines(dropped);
+    }
+    return out;
 }
 
 CheckOutcome LogLast(ScriptSession& s, const ScriptArgs& a) {

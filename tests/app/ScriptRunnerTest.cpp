@@ -366,4 +366,37 @@ print log
     EXPECT_NE(o.find("TestCounter Other Start\n"), std::string::npos) << o;
 }
 
+// A run long enough for the log to drop its oldest lines: an error logged early is still
+// found, and the checks that need every line fail rather than pass on what is left.
+TEST_F(ScriptRunnerTest, LogChecksStayHonestAfterALongRun) {
+    const std::string script = LoadLine("runner_counters.json") + R"(
+activate @Other false
+call @Other:TestCounter.Tick
+set @Counter:TestCounter.chainLength 30000
+set @Counter:TestCounter.chainDelay 0
+call @Counter:TestCounter.StartChain
+frames 25000
+expect log contains "routine not started"
+expect log lacks "routine not started"
+expect log lacks "never written"
+expect log count "TestCounter Counter Start" == 1
+print log
+)";
+    EXPECT_EQ(RunScript(script), 1) << Printed();
+    const std::string& o = out.str();
+    const std::string file = (dir_->path() / "test.scenario").string();
+    EXPECT_NE(o.find(file + ":9: expected log lacks \"routine not started\" got \"routine not "
+                            "started: Other is inactive\"\n"),
+              std::string::npos)
+        << o.substr(o.size() - 400);
+    EXPECT_NE(o.find(file + ":10: expected log lacks \"never written\" got none of "),
+              std::string::npos);
+    EXPECT_NE(o.find(file + ":11: expected log count \"TestCounter Counter Start\" == 1 got 0, "),
+              std::string::npos);
+    EXPECT_NE(o.find(" older lines dropped (clear the log nearer the check)\n"), std::string::npos);
+    EXPECT_NE(o.find(" older lines dropped)\n"), std::string::npos) << "print log says so first";
+    EXPECT_NE(o.find("error: routine not started: Other is inactive\n"), std::string::npos);
+    EXPECT_TRUE(o.ends_with("1 passed, 3 failed\n")) << o.substr(o.size() - 400);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/device/Log.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -9,8 +10,7 @@ Log::~Log() {
 }
 
 void Log::Write(Level level, std::string_view text) {
-    if (lines_.size() >= 2 * kMaxKept)
-        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kMaxKept));
+    if (lines_.size() >= 2 * kMaxKept) DropOldest();
     lines_.push_back({level, std::string(text)});
     const char* prefix =
         level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");
@@ -20,6 +20,20 @@ void Log::Write(Level level, std::string_view text) {
         std::fprintf(file_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
         std::fflush(file_);
     }
+}
+
+// The older half's plain lines go; its warnings and errors stay, since the soak and
+// the scripts judge a run by them (an error early in a long race must still count).
+void Log::DropOldest() {
+    const size_t before = lines_.size();
+    const auto half = lines_.begin() + static_cast<std::ptrdiff_t>(kMaxKept);
+    lines_.erase(std::remove_if(lines_.begin(), half,
+                                [](const Line& l) { return l.level == Level::Info; }),
+                 half);
+    // A flood of warnings or errors still must not grow memory without end.
+    if (lines_.size() >= 2 * kMaxKept)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kMaxKept));
+    dropped_ += before - lines_.size();
 }
 
 bool Log::Echoes(Level level) const {

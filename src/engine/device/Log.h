@@ -9,8 +9,9 @@ namespace engine {
 /// The platform log: lines kept in memory (scripts check them), echoed to
 /// stderr as far as asked and appended to a log file when one is set. Some
 /// components write a line every frame, so memory keeps only the latest
-/// kMaxKept lines at least (a long session drops the older half at a time);
-/// the file keeps every line.
+/// kMaxKept lines at least (a long session drops the older half at a time,
+/// its warnings and errors kept unless they alone overflow); the file keeps
+/// every line.
 class Log {
   public:
     enum class Level { Info, Warning, Error };
@@ -33,10 +34,16 @@ class Log {
 
     /// Lines since the last Clear(), the oldest dropped past 2 * kMaxKept.
     const std::vector<Line>& lines() const { return lines_; }
+    /// Lines written since the last Clear() that lines() no longer holds: a check
+    /// that some text never appeared cannot hold when this is not zero.
+    size_t dropped() const { return dropped_; }
     static constexpr size_t kMaxKept = 10000;
     /// Forgets every line and gives back their memory: a busy race's lines must
     /// not stay reserved for the rest of the session.
-    void Clear() { std::vector<Line>().swap(lines_); }
+    void Clear() {
+        std::vector<Line>().swap(lines_);
+        dropped_ = 0;
+    }
 
     void SetEcho(Echo echo) { echo_ = echo; }
     /// Appends every later line to this file; false when it cannot be opened.
@@ -44,7 +51,9 @@ class Log {
 
   private:
     std::vector<Line> lines_;
+    size_t dropped_ = 0;
     bool Echoes(Level level) const;
+    void DropOldest();
 
     Echo echo_ = Echo::None;
     std::FILE* file_ = nullptr;

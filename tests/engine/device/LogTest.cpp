@@ -61,4 +61,27 @@ TEST(LogTest, ALongSessionKeepsTheLatestLinesInOrder) {
     EXPECT_EQ(log.lines()[0].level, Log::Level::Error);
 }
 
+// The soak and the scripts judge a run by its errors: one written early in a long run
+// stays, while a flood of errors alone still cannot grow memory without end.
+TEST(LogTest, ALongSessionKeepsItsWarningsAndErrors) {
+    Log log;
+    log.Error("early error");
+    log.Warning("early warning");
+    const size_t infos = 5 * Log::kMaxKept;
+    for (size_t n = 0; n < infos; ++n) log.Info("line " + std::to_string(n));
+    const auto& lines = log.lines();
+    ASSERT_LE(lines.size(), 2 * Log::kMaxKept);
+    ASSERT_GE(lines.size(), Log::kMaxKept);
+    EXPECT_EQ(lines[0].text, "early error");
+    EXPECT_EQ(lines[1].text, "early warning");
+    EXPECT_EQ(lines.back().text, "line " + std::to_string(infos - 1));
+    EXPECT_EQ(log.dropped(), infos + 2 - lines.size());
+    log.Clear();
+    EXPECT_EQ(log.dropped(), 0u);
+
+    for (size_t n = 0; n < 5 * Log::kMaxKept; ++n) log.Error("error " + std::to_string(n));
+    EXPECT_LE(log.lines().size(), 2 * Log::kMaxKept);
+    EXPECT_EQ(log.dropped(), 5 * Log::kMaxKept - log.lines().size());
+}
+
 }  // namespace
