@@ -62,6 +62,14 @@ std::array<float, GlMesh::kInstanceFloats> InstanceOf(const Matrix4& m) {
     return out;
 }
 
+// Whether the matrix mirrors what it places: its outward faces then wind the other way
+// on screen, and culling must keep the other side.
+bool Mirrors(const Matrix4& m) {
+    Vector3 c0{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, c1{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
+        c2{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
+    return Vector3::Dot(c0, Vector3::Cross(c1, c2)) < 0;
+}
+
 // Shapes whose vertices, normals (through the inverse transpose) and uvs at any size
 // are their unit shape's scaled: one mesh serves every size, drawn in one call per
 // material, and a size that changes every frame (a growing splash) makes no new one.
@@ -232,6 +240,7 @@ void WorldPass::Collect(const Matrix4& vp, Vector3 eye) {
                                  ? m * Matrix4::TRS({}, Quaternion::identity(),
                                                     UnitShapeScale(r->mesh, r->size))
                                  : m)};
+        item.mirrored = Mirrors(m);
         (mat->transparent() ? blended_ : opaque_).push_back(item);
     }
     OrderOpaque();
@@ -247,13 +256,14 @@ int WorldPass::ShadingOf(const Material& m) {
 void WorldPass::OrderOpaque() {
     // Alike items side by side, each run nearest first...
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.shading, a.mesh, a.material, a.distance) <
-               std::tie(b.shading, b.mesh, b.material, b.distance);
+        return std::tie(a.shading, a.mesh, a.material, a.mirrored, a.distance) <
+               std::tie(b.shading, b.mesh, b.material, b.mirrored, b.distance);
     });
     runs_.clear();
     for (size_t i = 0; i < opaque_.size(); ++i) {
         const Item& a = opaque_[i];
-        if (i == 0 || a.mesh != opaque_[i - 1].mesh || a.material != opaque_[i - 1].material)
+        if (i == 0 || a.mesh != opaque_[i - 1].mesh || a.material != opaque_[i - 1].material ||
+            a.mirrored != opaque_[i - 1].mirrored)
             runs_.push_back({i, 0, a.distance});
         ++runs_.back().count;
     }
@@ -297,7 +307,8 @@ void WorldPass::DrawItems(const std::vector<Item>& items, bool blended, const En
         // order and so keep their far-to-near sort (a buoy's ripples beside the next).
         size_t end = first + 1;
         while (end < items.size() && items[end].mesh == items[first].mesh &&
-               items[end].material == items[first].material)
+               items[end].material == items[first].material &&
+               items[end].mirrored == items[first].mirrored)
             ++end;
         GlProgram& p = meshes_[blended ? 1 : 0][items[first].shading];
         if (&p != program) {
@@ -317,10 +328,12 @@ void WorldPass::DrawItems(const std::vector<Item>& items, bool blended, const En
             gl::Uniform1f(p.Uniform("uSpecular"), m.specular);
             bound = &m;
         }
+        gl::FrontFace(items[first].mirrored ? GL_CCW : GL_CW);
         items[first].mesh->DrawInstances(instances_, first, end - first);
         ++drawCalls_;
         first = end;
     }
+    gl::FrontFace(GL_CW);
 }
 
 void WorldPass::DrawWater(const Water& w, const Environment& env, const Matrix4& vp, Vector3 eye) {

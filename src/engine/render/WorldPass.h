@@ -52,6 +52,7 @@ class WorldPass {
         const Material* material;
         float distance;
         std::array<float, GlMesh::kInstanceFloats> instance;
+        bool mirrored = false;  // a negative scale turns its faces' winding round
     };
     /// Neighbouring alike items, drawn in one call.
     struct Run {

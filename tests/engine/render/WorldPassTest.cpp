@@ -97,6 +97,34 @@ TEST_F(WorldPassTest, EachKindOfSurfaceShowsWhatItsMaterialAsks) {
     }
 }
 
+// A mirrored object (a negative scale) shows its outside, as its unmirrored twin does,
+// opaque or blended: culling keeps the faces that face the camera.
+TEST_F(WorldPassTest, AMirroredObjectShowsItsOutside) {
+    Scene& s = engine->scene();
+    s.CreateObject("Cam")->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+    s.CreateObject("Sun")->AddComponent<Light>();  // shines the way the camera looks
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 2; ++k) {
+            GameObject* o = s.CreateObject("ball");
+            o->transform().SetPosition({k == 0 ? -2.0f : 2.0f, row == 0 ? 1.5f : -1.5f, 10});
+            if (k == 1) o->transform().SetLocalScale({-1, 1, 1});
+            auto* r = o->AddComponent<MeshRenderer>();
+            r->mesh = MeshShape::Sphere;
+            r->size = {2, 2, 2};
+            Material& m = r->OwnMaterial();
+            m.color = {0.5f, 0.5f, 0.5f, row == 0 ? 1 : 0.99f};
+            m.specular = 0;
+        }
+    engine->Step();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row == 0 ? "opaque" : "blended");
+        const int y = row == 0 ? 360 - 94 : 360 + 94;
+        const auto plain = PixelAt(640 - 125, y), mirrored = PixelAt(640 + 125, y);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(mirrored[c], plain[c], 6) << c;
+        EXPECT_GT(plain[1], 145) << "the sun lights the side facing the camera";
+    }
+}
+
 // A scene's load reads the pictures of what is hidden at first (an effect
 // switched on mid-race, a panel shown later, a splash copied in on a landing):
 // a frame never waits for a file.
