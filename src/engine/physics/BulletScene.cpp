@@ -452,6 +452,8 @@ void BulletScene::SyncBody(PhysicsProxy& p) {
 void BulletScene::SyncBodyPose(PhysicsProxy& p) {
     uint64_t v = p.body->transform().version();
     if (v != p.seenVersion) {
+        btVector3 lo, hi;
+        if (asleep_ > 0) p.rigid->getAabb(lo, hi);
         // Moved by game code. A kinematic body last moved by MovePosition or
         // MoveRotation is swept: Bullet gives it the move over the step as
         // velocity. Anything else is placed, keeping its velocity.
@@ -461,6 +463,13 @@ void BulletScene::SyncBodyPose(PhysicsProxy& p) {
             Place(p);
         world_->updateSingleAabb(p.rigid);
         p.seenVersion = v;
+        // A body taken from under a sleeping one leaves it without support;
+        // one put against it pushes it.
+        if (asleep_ > 0) {
+            WakeTouching(lo, hi);
+            p.rigid->getAabb(lo, hi);
+            WakeTouching(lo, hi);
+        }
     }
 }
 
@@ -555,6 +564,7 @@ bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
         // Bullet wakes a sleeping body that an awake one touches; game code
         // wakes it by pushing it or setting its velocity.
         if (!pushed && rb.velocity == Vector3::zero() && rb.angularVelocity == Vector3::zero() &&
+            rb.useGravity == p.sleptWithGravity &&
             p.rigid->getActivationState() == ISLAND_SLEEPING)
             return true;
         Wake(p);
@@ -565,6 +575,7 @@ bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
     p.stillFor = still && !pushed ? p.stillFor + dt : 0;
     if (p.stillFor < kSleepAfter) return false;
     p.asleep = true;
+    p.sleptWithGravity = rb.useGravity;
     ++asleep_;
     rb.velocity = rb.angularVelocity = Vector3::zero();
     p.rigid->setLinearVelocity(btVector3(0, 0, 0));

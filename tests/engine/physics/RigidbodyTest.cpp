@@ -264,6 +264,36 @@ TEST_F(RigidbodyTest, ASleepingBodyIsWokenAndShovedByABodyThatHitsIt) {
     EXPECT_GT(crate->transform().position().x, 1.0f);
 }
 
+// What holds a sleeping body up can go without touching it: the body under
+// it placed elsewhere by game code, or gravity switched on while it floats.
+TEST_F(RigidbodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
+    struct Case {
+        const char* change;
+        bool floating;  // no body under it, and no gravity until the change
+    };
+    const Case cases[] = {{"the body under it placed elsewhere", false},
+                          {"gravity switched on", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        Rigidbody* under = c.floating ? nullptr : Body("Under", {0, 0.5f, 0});
+        Rigidbody* crate = Body("Crate", {0, 1.5f, 0});
+        crate->useGravity = !c.floating;
+        Steps(100);
+        ASSERT_TRUE(crate->IsSleeping());
+        if (under)
+            under->transform().SetPosition({10, 0.5f, 0});
+        else
+            crate->useGravity = true;
+        Steps(25);
+        EXPECT_FALSE(crate->IsSleeping());
+        EXPECT_LT(crate->transform().position().y, 1.0f);
+        crate->gameObject().SetActive(false);
+        if (under) under->gameObject().SetActive(false);
+        ground->SetActive(false);
+    }
+}
+
 // A kinematic body moved by MovePosition is swept: it meets and shoves what
 // is in its way at its own speed.
 TEST_F(RigidbodyTest, MovePositionSweepsAKinematicBody) {
