@@ -491,11 +491,15 @@ void BulletScene::AddToWorld(PhysicsProxy& p) {
         world_->addCollisionObject(p.object.get(), 1, -1);
     p.inWorld = true;
     rayObjectsStale_ = true;
+    if (p.role == PhysicsProxy::Role::Body) WakeAround(p);
 }
 
 void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
     if (!p.inWorld) return;
     if (p.role != PhysicsProxy::Role::Body) WakeAll();
+    // A body leaving the world, or coming back with another shape or layer,
+    // may have held up a sleeping one.
+    if (p.role == PhysicsProxy::Role::Body) WakeAround(p);
     if (p.rigid)
         world_->removeRigidBody(p.rigid);
     else
@@ -601,6 +605,13 @@ void BulletScene::Wake(PhysicsProxy& p) {
 void BulletScene::WakeAll() {
     if (asleep_ == 0) return;
     for (Proxy* p : bodyList_) Wake(*p);
+}
+
+void BulletScene::WakeAround(PhysicsProxy& p) {
+    if (asleep_ == 0 || !p.rigid) return;
+    btVector3 lo, hi;
+    p.rigid->getAabb(lo, hi);
+    WakeTouching(lo, hi);
 }
 
 void BulletScene::WakeTouching(const btVector3& lo, const btVector3& hi) {

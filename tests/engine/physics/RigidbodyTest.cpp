@@ -265,14 +265,23 @@ TEST_F(RigidbodyTest, ASleepingBodyIsWokenAndShovedByABodyThatHitsIt) {
 }
 
 // What holds a sleeping body up can go without touching it: the body under
-// it placed elsewhere by game code, or gravity switched on while it floats.
+// it placed elsewhere by game code or its collider edited, or gravity
+// switched on while it floats.
 TEST_F(RigidbodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
     struct Case {
         const char* change;
         bool floating;  // no body under it, and no gravity until the change
+        std::function<void(Rigidbody* under, Rigidbody& crate)> apply;
     };
-    const Case cases[] = {{"the body under it placed elsewhere", false},
-                          {"gravity switched on", true}};
+    const Case cases[] = {
+        {"the body under it placed elsewhere", false,
+         [](Rigidbody* u, Rigidbody&) { u->transform().SetPosition({10, 0.5f, 0}); }},
+        {"the collider under it switched off", false,
+         [](Rigidbody* u, Rigidbody&) { u->GetComponent<BoxCollider>()->SetEnabled(false); }},
+        {"the collider under it shrunk", false,
+         [](Rigidbody* u, Rigidbody&) { u->GetComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f}; }},
+        {"gravity switched on", true, [](Rigidbody*, Rigidbody& c) { c.useGravity = true; }},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         GameObject* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
@@ -281,10 +290,7 @@ TEST_F(RigidbodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
         crate->useGravity = !c.floating;
         Steps(100);
         ASSERT_TRUE(crate->IsSleeping());
-        if (under)
-            under->transform().SetPosition({10, 0.5f, 0});
-        else
-            crate->useGravity = true;
+        c.apply(under, *crate);
         Steps(25);
         EXPECT_FALSE(crate->IsSleeping());
         EXPECT_LT(crate->transform().position().y, 1.0f);
