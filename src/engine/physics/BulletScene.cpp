@@ -624,6 +624,11 @@ void BulletScene::WakeTouching(const btVector3& lo, const btVector3& hi) {
 }
 
 void BulletScene::Step(float dt, Vector3 gravity) {
+    // A body at rest under one gravity need not be at rest under another.
+    if (gravity != stepGravity_) {
+        WakeAll();
+        stepGravity_ = gravity;
+    }
     for (Proxy* p : bodyList_) Integrate(*p, dt, gravity);
     world_->stepSimulation(dt, 0);
     // A kinematic body meets others at the speed of its sweep this step (none

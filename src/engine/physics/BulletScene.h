@@ -100,6 +100,7 @@ class BulletScene {
     std::unique_ptr<Filter> filter_;
 
     int asleep_ = 0;                    // bodies asleep now
+    Vector3 stepGravity_;               // the gravity of the last step
     std::vector<Rigidbody*> bodies_;    // registration order
     std::vector<Proxy*> bodyList_;      // bodies_' proxies, same order (no lookups per step)
     std::vector<Collider*> colliders_;  // registration order (ids ascending)

@@ -232,6 +232,9 @@ TEST_F(RigidbodyTest, ARestingBodySleepsUntilSomethingDisturbsIt) {
         {"the ground taken away", [](Rigidbody&, GameObject& g) { g.SetActive(false); }},
         {"the ground moved away",
          [](Rigidbody&, GameObject& g) { g.transform().SetPosition({0, -0.5f, 500}); }},
+        // Last: the world keeps its upward gravity.
+        {"gravity turned upwards",
+         [this](Rigidbody&, GameObject&) { world->SetGravity({0, 9.81f, 0}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waker);
