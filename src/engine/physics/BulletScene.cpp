@@ -383,7 +383,8 @@ void BulletScene::SyncColliderPose(Collider& c, PhysicsProxy& p) {
     uint64_t v = c.transform().version();
     if (v != p.seenVersion) {
         btVector3 lo, hi;
-        if (asleep_ > 0) p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+        if (asleep_ > 0)
+            p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
         p.object->setWorldTransform(ColliderPose(c, p.spec));
         world_->updateSingleAabb(p.object.get());
         p.seenVersion = v;
@@ -547,7 +548,6 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     p.rigid->setAngularVelocity(Bt(w));
     p.preVelocity = v;
 }
-
 
 bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
     Rigidbody& rb = *p.body;

@@ -225,13 +225,23 @@ TEST_F(RigidbodyTest, ARestingBodySleepsUntilSomethingDisturbsIt) {
         std::function<void(Rigidbody& crate, GameObject& ground)> disturb;
     };
     const Case cases[] = {
-        {"a force", [](Rigidbody& c, GameObject&) { c.AddForce({0, 400, 0}); }},
-        {"a set velocity", [](Rigidbody& c, GameObject&) { c.velocity = {0, 3, 0}; }},
+        {"a force",
+         [](Rigidbody& c, GameObject&) {
+             c.AddForce({0, 400, 0});
+         }},
+        {"a set velocity",
+         [](Rigidbody& c, GameObject&) {
+             c.velocity = {0, 3, 0};
+         }},
         {"a placement in the air",
-         [](Rigidbody& c, GameObject&) { c.transform().SetPosition({0, 5, 0}); }},
+         [](Rigidbody& c, GameObject&) {
+             c.transform().SetPosition({0, 5, 0});
+         }},
         {"the ground taken away", [](Rigidbody&, GameObject& g) { g.SetActive(false); }},
         {"the ground moved away",
-         [](Rigidbody&, GameObject& g) { g.transform().SetPosition({0, -0.5f, 500}); }},
+         [](Rigidbody&, GameObject& g) {
+             g.transform().SetPosition({0, -0.5f, 500});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waker);
