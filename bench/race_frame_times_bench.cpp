@@ -1,17 +1,20 @@
-// Every windowed frame of one whole race on the busiest level (the one with
-// the most scene objects), from the frame after its load to its results: the
-// countdown, the race, the finish with its store writes and sounds, the results
+// Every windowed frame of one whole race on the busiest level (BusiestLevel.h),
+// from the frame after its load to its results: the countdown, the race, the finish with its store writes and sounds, the results
 // screen's ads. Each frame is one frame step and one drawn frame at
 // 1280 x 720; the counters are the median, the 99th percentile and the worst
 // frame in milliseconds, against the 16.7 ms a 60 Hz screen allows. Run with
-// SDL_VIDEODRIVER=offscreen where there is no display.
+// SDL_VIDEODRIVER=offscreen where there is no display; the ten worst frames
+// are listed on stderr with their race time and frame step time, to find what
+// stalls them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
+#include "BusiestLevel.h"
 #include "app/GameSetup.h"
 #include "app/RaceOptions.h"
 #include "app/RaceSession.h"
@@ -23,28 +26,6 @@
 
 namespace {
 
-size_t ObjectCount(engine::Engine& e) {
-    size_t n = 0;
-    e.scene().ForEachObject([&](engine::GameObject&) { ++n; });
-    return n;
-}
-
-int BusiestLevel() {
-    engine::EngineOptions o;
-    auto e = app::CreateGameEngine(o);
-    int best = 1;
-    size_t most = 0;
-    for (int level = 1; level < static_cast<int>(e->buildScenes().size()); ++level) {
-        e->LoadScene(level);
-        e->ApplyPendingSceneLoad();
-        if (size_t n = ObjectCount(*e); n > most) {
-            most = n;
-            best = level;
-        }
-    }
-    return best;
-}
-
 void BM_WholeRaceWindowedFrames(benchmark::State& state) {
     std::string error;
     auto data = app::TempDirectory::Create("wakerace-frame-bench", error);
@@ -53,7 +34,7 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
         return;
     }
     app::RaceOptions race;
-    race.level = std::to_string(BusiestLevel());
+    race.level = std::to_string(benchlevels::kBusiestLevel);
     race.laps = 1;
     engine::EngineOptions o;
     o.headless = false;
@@ -75,13 +56,19 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
     }
     constexpr float kFrame = 1.0f / 60.0f;
     std::vector<double> ms;
+    std::vector<double> when;    // the race time of each frame
+    std::vector<double> stepMs;  // of which the frame step (the rest is drawing)
     for (auto _ : state) {
         bool racing = true;
         double total = 0;
         while (racing) {
             const auto start = std::chrono::steady_clock::now();
+            when.push_back(engine->time().time());
             engine->Step(kFrame);
             racing = session.AfterFrame(*engine, log);
+            stepMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
             renderer->DrawFrame();
             renderer->Finish();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -91,6 +78,14 @@ void BM_WholeRaceWindowedFrames(benchmark::State& state) {
         state.SetIterationTime(total);
     }
     if (ms.empty()) return;
+    std::vector<size_t> order(ms.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const size_t listed = std::min<size_t>(10, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed),
+                      order.end(), [&](size_t a, size_t b) { return ms[a] > ms[b]; });
+    for (size_t i = 0; i < listed; ++i)
+        std::fprintf(stderr, "worst frame %zu at %.2f s: %.1f ms, step %.1f ms\n", order[i],
+                     when[order[i]], ms[order[i]], stepMs[order[i]]);
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) {
         return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];

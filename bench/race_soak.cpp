@@ -3,17 +3,18 @@
 // craft and seed, followed by the menu; every fourth is a ring race of the rings
 // build (a second engine in the same process, as the other app) on a random
 // level with a random craft, followed by the ring menu. Computer drivers play
-// every race, the player's craft included, to its results. Every 100 races it
-// prints the resident memory; at the end it checks that the memory after the
-// last race is within 5 % of that after race 100, that every race reached its
-// results and that the game logged no error.
+// every race, the player's craft included, to its results. Every 100 races (or
+// EVERY races, for a finer curve) it prints the resident memory; at the end it
+// checks that the memory after the last race is within 5 % of that after race
+// 100, that every race reached its results and that the game logged no error.
 //
-//   build/rel/bench/race_soak [RACES] [SEED]     (default 1000 races, seed 1)
+//   build/rel/bench/race_soak [RACES] [SEED] [EVERY]   (default 1000 races, seed 1, 100)
 //
 // Exit status 0 when all holds, 1 otherwise.
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -108,8 +109,8 @@ void PrintResident(int race, double megabytes) {
     std::fflush(stdout);
 }
 
-// Prints and counts the error lines of the race just run, then forgets the log (which
-// would otherwise grow with every race).
+// Prints and counts the error lines of the race just run, then forgets the log, so that
+// each race's lines are read once.
 int CountErrors(engine::Engine& e, int race, const std::string& what) {
     int n = 0;
     for (const auto& line : e.log().lines())
@@ -126,6 +127,7 @@ int CountErrors(engine::Engine& e, int race, const std::string& what) {
 int main(int argc, char** argv) {
     const int races = argc > 1 ? std::atoi(argv[1]) : 1000;
     std::mt19937 rng(argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2])) : 1u);
+    const int every = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
     std::string error;
     auto data = app::TempDirectory::Create("wakerace-soak", error);
     if (!data) {
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
         errors += CountErrors(e, n, Describe(o));
         last = ResidentMegabytes();
         if (n == 100) at100 = last;
-        if (n % 100 == 0) PrintResident(n, last);
+        if (n % every == 0 || n == 100) PrintResident(n, last);
     }
     const bool flat = at100 == 0 || last <= at100 * 1.05;
     std::printf(

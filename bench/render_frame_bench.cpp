@@ -5,6 +5,7 @@
 // renderer string is the benchmark's label; WR_BENCH_SCREENSHOT=FILE.png saves
 // the last frame.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,8 +35,31 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace {
 using namespace engine;
+
+// CPU seconds of every thread of the process: llvmpipe rasterises on threads
+// of its own, so this is the work a frame costs whatever the machine's load.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// WR_BENCH_FRAMES=N times N frames a level instead of 300 (under callgrind,
+// where a frame takes seconds).
+int FramesToTime() {
+    const char* n = std::getenv("WR_BENCH_FRAMES");
+    const int frames = n ? std::atoi(n) : 0;
+    return frames > 0 ? frames : 300;
+}
 
 class RaceScene {
   public:
@@ -261,6 +285,10 @@ void BM_LevelRaceFrame1280x720(benchmark::State& state) {
         renderer->Finish();
     }
     std::vector<double> ms;
+    // Under valgrind --tool=callgrind the dump holds exactly the timed frames,
+    // all threads: instructions per frame that no machine load changes.
+    CALLGRIND_ZERO_STATS;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine->Step(kFrame);
@@ -271,6 +299,8 @@ void BM_LevelRaceFrame1280x720(benchmark::State& state) {
         state.SetIterationTime(took.count());
         ms.push_back(took.count() * 1000);
     }
+    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    CALLGRIND_DUMP_STATS_AT("timed frames");
     state.SetLabel(engine->scene().name() + (level == benchlevels::kBusiestLevel ? " (busiest) " : " ") +
                    renderer->description());
     if (const char* shot = std::getenv("WR_BENCH_SCREENSHOT")) {
@@ -283,12 +313,13 @@ void BM_LevelRaceFrame1280x720(benchmark::State& state) {
     state.counters["p99_ms"] = at(0.99);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = cpuSeconds * 1000 / static_cast<double>(ms.size());
     state.counters["draw_calls"] = renderer->drawCalls();
     state.counters["meshes"] =
         static_cast<double>(engine->scene().FindObjectsOfType<MeshRenderer>(true).size());
 }
 BENCHMARK(BM_LevelRaceFrame1280x720)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)
-    ->Iterations(300)->UseManualTime();
+    ->Iterations(FramesToTime())->UseManualTime();
 
 // The main menu's first frame in Chinese, from a fresh renderer: the scene
 // load (which counts separately, as load_ms, and makes the scene's glyphs)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/ObjectCloner.h"
@@ -16,6 +19,16 @@ std::filesystem::path DefaultAssetsDir() {
     return std::filesystem::path(WR_SOURCE_DIR) / "assets";
 #else
     return "assets";
+#endif
+}
+
+// A scene change frees a whole level at once. glibc keeps freed pages mapped, and after
+// freeing a large block it raises the size its heap must reach before it trims at all,
+// so a long session would keep the resident high-water mark of every level it saw.
+// Handing the free pages back here costs about a millisecond, once per load.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
@@ -140,6 +153,7 @@ void Engine::DoSceneLoad(const PendingLoad& p) {
     for (auto& s : services_) s->SceneLoaded(*scene_);
     for (GameObject* root : Snapshot(scene_->roots_)) Activate(*root);
     RunStarts();
+    ReturnFreedMemory();
 }
 
 void Engine::UnloadScene(Scene& scene) {

@@ -1,5 +1,7 @@
 #include "engine/device/Log.h"
 
+#include <cstddef>
+
 namespace engine {
 
 Log::~Log() {
@@ -7,6 +9,8 @@ Log::~Log() {
 }
 
 void Log::Write(Level level, std::string_view text) {
+    if (lines_.size() >= 2 * kMaxKept)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kMaxKept));
     lines_.push_back({level, std::string(text)});
     const char* prefix =
         level == Level::Error ? "error: " : (level == Level::Warning ? "warning: " : "");

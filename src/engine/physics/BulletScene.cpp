@@ -383,7 +383,8 @@ void BulletScene::SyncColliderPose(Collider& c, PhysicsProxy& p) {
     uint64_t v = c.transform().version();
     if (v != p.seenVersion) {
         btVector3 lo, hi;
-        if (asleep_ > 0) p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+        if (asleep_ > 0)
+            p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
         p.object->setWorldTransform(ColliderPose(c, p.spec));
         world_->updateSingleAabb(p.object.get());
         p.seenVersion = v;
@@ -561,15 +562,13 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     p.preVelocity = v;
 }
 
-
 bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
     Rigidbody& rb = *p.body;
     if (p.asleep) {
         // Bullet wakes a sleeping body that an awake one touches; game code
         // wakes it by pushing it or setting its velocity.
         if (!pushed && rb.velocity == Vector3::zero() && rb.angularVelocity == Vector3::zero() &&
-            rb.useGravity == p.sleptWithGravity &&
-            p.rigid->getActivationState() == ISLAND_SLEEPING)
+            rb.useGravity == p.sleptWithGravity && p.rigid->getActivationState() == ISLAND_SLEEPING)
             return true;
         Wake(p);
         return false;

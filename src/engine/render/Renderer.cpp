@@ -90,6 +90,9 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const WindowOptions& 
 }
 
 void Renderer::SceneLoaded(Scene& scene) {
+    parts_->window->MakeCurrent();
+    parts_->world->Prepare(scene);
+    parts_->ui->Prepare(scene);
     TextDrawer* text = parts_->text.get();
     if (!text) return;
     // About a millisecond a glyph (two for Chinese): made here, they cannot

@@ -23,7 +23,8 @@ class Renderer : public EngineService {
     ~Renderer() override;
 
     void Render() override;
-    /// Makes the glyphs the scene's texts can show, and the HUD's digits, before its first frame.
+    /// Makes, before the scene's first frame, the glyphs its texts can show and the HUD's
+    /// digits, and its meshes, textures and shader states (WorldPass::Prepare).
     void SceneLoaded(Scene& scene) override;
     /// Draws the current state of the scene into the back buffer.
     void DrawFrame();

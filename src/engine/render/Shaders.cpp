@@ -45,7 +45,6 @@ const char* const kMeshFragment = WR_LIGHTING R"(
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform float uSpecular;
-uniform float uUnlit;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -56,23 +55,32 @@ void main() {
     // A see-through picture's clear texels cost no lighting: a block of them ends here.
     if (base.a < 0.004) discard;
 #endif
+#ifdef WR_UNLIT
+    // Unlit surfaces skip the lighting they would throw away (most of a fragment's cost).
+    vec3 c = base.rgb;
+#else
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorld);
     float diffuse = max(dot(n, uSunDir), 0.0);
     // The sky lights from above, the water reflects a little from below.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 lit = base.rgb * (ambient + uSunColor * diffuse);
+#ifndef WR_MATTE
     float spec = max(dot(n, normalize(uSunDir + v)), 0.0);
     spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;  // ^32
-    spec *= uSpecular;
+    lit += uSunColor * (spec * uSpecular);
+#endif
     float rim = 1.0 - max(dot(n, v), 0.0);
     rim = rim * rim * rim * 0.15;
-    vec3 lit = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * spec + uAmbient * rim;
-    vec3 c = mix(lit, base.rgb, uUnlit);
+    vec3 c = lit + uAmbient * rim;
+#endif
     fragColor = vec4(ApplyFog(c, vWorld), base.a);
 }
 )";
 
 const char* const kBlendedDefine = "#define WR_BLENDED\n";
+const char* const kUnlitDefine = "#define WR_UNLIT\n";
+const char* const kMatteDefine = "#define WR_MATTE\n";
 
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;

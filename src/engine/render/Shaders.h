@@ -8,6 +8,10 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 /// Put before kMeshFragment for blended surfaces: their clear texels are dropped early.
 extern const char* const kBlendedDefine;
+/// Put before kMeshFragment for surfaces drawn without light (fog only).
+extern const char* const kUnlitDefine;
+/// Put before kMeshFragment for surfaces without a highlight (specular 0).
+extern const char* const kMatteDefine;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kWaterVertex;

@@ -61,6 +61,9 @@ UiFrame WithPulses(UiFrame frame, const GameObject& object) {
 
 void UiPass::AddGraphic(OverlayBatch& batch, TextDrawer* text, Graphic& g) {
     if (g.gameObject().destroyPending() || !g.rectTransform()) return;
+    // A faded-out graphic (a screen fade at rest covers the whole screen) changes no
+    // pixel, but blending it costs the software renderer a full pass.
+    if (g.drawColor().a <= 0) return;
     const UiFrame frame = WithPulses(RectTransform::FrameOf(g.gameObject()), g.gameObject());
     if (auto* image = dynamic_cast<Image*>(&g)) {
         AddImage(batch, frame, *image, textures_.Get(image->activeSprite(), false));
@@ -101,6 +104,14 @@ void UiPass::AddSpinner(OverlayBatch& batch, int width, int height) {
         batch.Quad(c, Color{1, 1, 1, Mathf::Clamp01(alpha)}, OverlayBatch::Mode::Picture,
                    textures_.white());
     }
+}
+
+void UiPass::Prepare(Scene& scene) {
+    scene.ForEachObject([&](GameObject& o) {
+        for (const auto& c : o.components())
+            if (auto* image = dynamic_cast<Image*>(c.get()))
+                textures_.Get(image->activeSprite(), false);
+    });
 }
 
 void UiPass::Draw(OverlayBatch& batch, GlProgram& program, TextDrawer* text, int width,

@@ -6,6 +6,7 @@ class Engine;
 class GlProgram;
 class Graphic;
 class OverlayBatch;
+class Scene;
 class TextDrawer;
 class TextureCache;
 
@@ -17,6 +18,9 @@ class UiPass {
     UiPass(Engine& engine, TextureCache& textures) : engine_(engine), textures_(textures) {}
 
     void Draw(OverlayBatch& batch, GlProgram& program, TextDrawer* text, int width, int height);
+    /// Reads the pictures of every image in the scene (hidden panels too) before
+    /// its first frame, so a panel shown mid-race does not wait for its file.
+    void Prepare(Scene& scene);
 
   private:
     void AddGraphic(OverlayBatch& batch, TextDrawer* text, Graphic& g);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Frustum.h"
@@ -18,6 +21,7 @@
 #include "engine/render/TextDrawer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Water.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/TextMesh.h"
 
 namespace engine {
@@ -58,6 +62,42 @@ std::array<float, GlMesh::kInstanceFloats> InstanceOf(const Matrix4& m) {
     return out;
 }
 
+// Shapes whose vertices, normals (through the inverse transpose) and uvs at any size
+// are their unit shape's scaled: one mesh serves every size, drawn in one call per
+// material, and a size that changes every frame (a growing splash) makes no new one.
+bool ScalesLinearly(MeshShape shape) {
+    return shape == MeshShape::Box || shape == MeshShape::Plane || shape == MeshShape::Sphere ||
+           shape == MeshShape::Cylinder;
+}
+
+// The scale that turns the unit shape into one of `size` (thin sides kept as thin as
+// the mesh builder keeps them; a plane has no height).
+Vector3 UnitShapeScale(MeshShape shape, Vector3 size) {
+    const float kMin = 1e-4f;
+    Vector3 s{std::max(size.x, kMin), std::max(size.y, kMin), std::max(size.z, kMin)};
+    if (shape == MeshShape::Plane) s.y = 1;
+    return s;
+}
+
+// The templates a component's fields (or lists of them) hold.
+void ForEachTemplateOf(Component& c, const std::function<void(const Template&)>& fn) {
+    auto visitAsset = [&](const TypeDesc& type, const void* at) {
+        if (type.kind != Kind::AssetRef || type.assetType != typeid(Template)) return;
+        if (auto t = std::dynamic_pointer_cast<Template>(type.getAsset(at))) fn(*t);
+    };
+    for (const TypeInfo* info = c.typeInfo(); info; info = info->base)
+        for (const FieldInfo& f : info->fields) {
+            if (f.isStatic || !f.type || !info->self) continue;
+            void* at = f.locate(info->self(&c));
+            if (f.type->kind == Kind::List && f.type->element) {
+                for (size_t i = 0, n = f.type->size(at); i < n; ++i)
+                    visitAsset(*f.type->element, f.type->at(at, i));
+            } else {
+                visitAsset(*f.type, at);
+            }
+        }
+}
+
 int Quantize(float v) {
     return static_cast<int>(std::lround(v * 1000));
 }
@@ -69,6 +109,12 @@ void Rgb(GLint location, Color c) {
 const Material& DefaultMaterial() {
     static const Material m;
     return m;
+}
+
+const char* ShadingDefine(int shading) {
+    if (shading == 2) return shaders::kUnlitDefine;
+    if (shading == 1) return shaders::kMatteDefine;
+    return "";
 }
 
 }  // namespace
@@ -83,10 +129,14 @@ WorldPass::~WorldPass() {
 }
 
 bool WorldPass::Init(const char* header, std::string& error) {
-    if (!mesh_.Build(header, shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-    // Its own program: a discard in the opaque one would cost the early depth test there.
-    const std::string blended = std::string(shaders::kBlendedDefine) + shaders::kMeshFragment;
-    if (!meshBlended_.Build(header, shaders::kMeshVertex, blended, error)) return false;
+    for (int blended = 0; blended < 2; ++blended)
+        for (int shading = 0; shading < kShadings; ++shading) {
+            // Blended ones apart: a discard in an opaque one would cost the early depth test.
+            const std::string fragment = std::string(blended ? shaders::kBlendedDefine : "") +
+                                         ShadingDefine(shading) + shaders::kMeshFragment;
+            if (!meshes_[blended][shading].Build(header, shaders::kMeshVertex, fragment, error))
+                return false;
+        }
     if (!sky_.Build(header, shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!water_.Build(header, shaders::kWaterVertex, shaders::kWaterFragment, error)) return false;
     gl::GenBuffers(1, &instances_);
@@ -114,13 +164,17 @@ WorldPass::Environment WorldPass::Read(Camera& camera) const {
 const GlMesh& WorldPass::MeshFor(MeshShape shape, Vector3 size, bool coarse) {
     MeshKey key{static_cast<int>(shape), Quantize(size.x), Quantize(size.y), Quantize(size.z),
                 coarse};
-    auto it = meshes_.find(key);
-    if (it == meshes_.end())
-        it = meshes_
+    auto it = glMeshes_.find(key);
+    if (it == glMeshes_.end())
+        it = glMeshes_
                  .emplace(key,
                           std::make_unique<GlMesh>(MeshBuilder::Build(shape, size, coarse), true))
                  .first;
     return *it->second;
+}
+
+const GlMesh& WorldPass::MeshOf(const MeshRenderer& r, bool coarse) {
+    return MeshFor(r.mesh, ScalesLinearly(r.mesh) ? Vector3::one() : r.size, coarse);
 }
 
 const GlMesh& WorldPass::WaterGridFor(float size) {
@@ -134,31 +188,84 @@ const GlMesh& WorldPass::WaterGridFor(float size) {
     return *it->second;
 }
 
+void WorldPass::Gather() {
+    renderers_.clear();
+    waters_.clear();
+    textMeshes_.clear();
+    // One walk for the three kinds, as each one's own walk would find them: enabled
+    // components of active objects, in hierarchy order, this scene's before the kept ones.
+    auto visit = [this](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            Component* p = c.get();
+            if (auto* r = dynamic_cast<MeshRenderer*>(p))
+                renderers_.push_back(r);
+            else if (auto* w = dynamic_cast<Water*>(p))
+                waters_.push_back(w);
+            else if (auto* t = dynamic_cast<TextMesh*>(p))
+                textMeshes_.push_back(t);
+        }
+    };
+    engine_.scene().ForEachObject(visit);
+    engine_.persistentScene().ForEachObject(visit);
+}
+
 void WorldPass::Collect(const Matrix4& vp, Vector3 eye) {
     opaque_.clear();
     blended_.clear();
     Frustum frustum(vp);
-    for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
-        for (MeshRenderer* r : s->FindObjectsOfType<MeshRenderer>(true)) {
-            if (r->mesh == MeshShape::None || r->gameObject().destroyPending()) continue;
-            Matrix4 m = WorldMatrix(r->transform());
-            Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
-            Vector3 ls = r->transform().lossyScale();
-            float scale = std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
-            const float radius = 0.5f * r->size.magnitude() * scale;
-            if (!frustum.MaySee(centre, radius)) continue;
-            const float distance = Vector3::Distance(centre, eye);
-            // Small on screen (under about 25 pixels across at 720 lines): fewer segments do.
-            const bool coarse = radius < distance * kCoarseBelow;
-            const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
-            Item item{&MeshFor(r->mesh, r->size, coarse), mat, distance, InstanceOf(m)};
-            (mat->transparent() ? blended_ : opaque_).push_back(item);
-        }
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.mesh, a.material) < std::tie(b.mesh, b.material);
-    });
+    for (MeshRenderer* r : renderers_) {
+        if (r->mesh == MeshShape::None || r->gameObject().destroyPending()) continue;
+        Matrix4 m = WorldMatrix(r->transform());
+        Vector3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+        Vector3 ls = r->transform().lossyScale();
+        float scale = std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
+        const float radius = 0.5f * r->size.magnitude() * scale;
+        if (!frustum.MaySee(centre, radius)) continue;
+        const float distance = Vector3::Distance(centre, eye);
+        // Small on screen (under about 25 pixels across at 720 lines): fewer segments do.
+        const bool coarse = radius < distance * kCoarseBelow;
+        const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
+        Item item{ShadingOf(*mat), &MeshOf(*r, coarse), mat, distance,
+                  InstanceOf(ScalesLinearly(r->mesh)
+                                 ? m * Matrix4::TRS({}, Quaternion::identity(),
+                                                    UnitShapeScale(r->mesh, r->size))
+                                 : m)};
+        (mat->transparent() ? blended_ : opaque_).push_back(item);
+    }
+    OrderOpaque();
     std::sort(blended_.begin(), blended_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+int WorldPass::ShadingOf(const Material& m) {
+    if (m.unlit) return kUnlit;
+    return m.specular == 0 ? kMatte : kLit;
+}
+
+void WorldPass::OrderOpaque() {
+    // Alike items side by side, each run nearest first...
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.shading, a.mesh, a.material, a.distance) <
+               std::tie(b.shading, b.mesh, b.material, b.distance);
+    });
+    runs_.clear();
+    for (size_t i = 0; i < opaque_.size(); ++i) {
+        const Item& a = opaque_[i];
+        if (i == 0 || a.mesh != opaque_[i - 1].mesh || a.material != opaque_[i - 1].material)
+            runs_.push_back({i, 0, a.distance});
+        ++runs_.back().count;
+    }
+    // ...and the runs nearest first: what is near fills the depth buffer, so the
+    // software renderer never shades the fragments it hides.
+    std::stable_sort(runs_.begin(), runs_.end(),
+                     [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    ordered_.clear();
+    for (const Run& r : runs_)
+        ordered_.insert(ordered_.end(), opaque_.begin() + static_cast<std::ptrdiff_t>(r.first),
+                        opaque_.begin() + static_cast<std::ptrdiff_t>(r.first + r.count));
+    opaque_.swap(ordered_);
 }
 
 void WorldPass::SetLighting(GlProgram& p, const Environment& env, Vector3 eye) {
@@ -171,8 +278,8 @@ void WorldPass::SetLighting(GlProgram& p, const Environment& env, Vector3 eye) {
     gl::Uniform2f(p.Uniform("uFogRange"), env.sky->fogStart, env.sky->fogEnd);
 }
 
-void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
-                          const Environment& env, const Matrix4& vp, Vector3 eye) {
+void WorldPass::DrawItems(const std::vector<Item>& items, bool blended, const Environment& env,
+                          const Matrix4& vp, Vector3 eye) {
     if (items.empty()) return;
     upload_.clear();
     for (const Item& i : items) upload_.insert(upload_.end(), i.instance.begin(), i.instance.end());
@@ -183,10 +290,7 @@ void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
                    GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
 
-    program.Use();
-    gl::UniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, vp.m.data());
-    gl::Uniform1i(program.Uniform("uTexture"), 0);
-    SetLighting(program, env, eye);
+    GlProgram* program = nullptr;
     const Material* bound = nullptr;
     for (size_t first = 0; first < items.size();) {
         // Alike neighbours share one call; blended ones too, since instances draw in
@@ -195,14 +299,22 @@ void WorldPass::DrawItems(const std::vector<Item>& items, GlProgram& program,
         while (end < items.size() && items[end].mesh == items[first].mesh &&
                items[end].material == items[first].material)
             ++end;
+        GlProgram& p = meshes_[blended ? 1 : 0][items[first].shading];
+        if (&p != program) {
+            program = &p;
+            p.Use();
+            gl::UniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, vp.m.data());
+            gl::Uniform1i(p.Uniform("uTexture"), 0);
+            SetLighting(p, env, eye);
+            bound = nullptr;
+        }
         const Material& m = *items[first].material;
         if (&m != bound) {
             textures_.Get(m.texture.get(), true).Bind(0);
-            gl::Uniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            gl::Uniform4f(program.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
+            gl::Uniform4f(p.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            gl::Uniform4f(p.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y,
                           m.textureOffset.x, m.textureOffset.y);
-            gl::Uniform1f(program.Uniform("uSpecular"), m.specular);
-            gl::Uniform1f(program.Uniform("uUnlit"), m.unlit ? 1.0f : 0.0f);
+            gl::Uniform1f(p.Uniform("uSpecular"), m.specular);
             bound = &m;
         }
         items[first].mesh->DrawInstances(instances_, first, end - first);
@@ -255,22 +367,75 @@ void WorldPass::DrawSky(const Environment& env, const Matrix4& vp, Vector3 eye) 
 void WorldPass::DrawTextMeshes(OverlayBatch& overlay, GlProgram& program, TextDrawer& text,
                                const Matrix4& vp) {
     const Font& font = text.font();
-    for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
-        for (TextMesh* t : s->FindObjectsOfType<TextMesh>(true)) {
-            if (t->text.empty() || t->characterSize <= 0) continue;
-            TextStyle style;
-            style.fontSize = t->characterSize / font.lineHeight();
-            style.alignment = t->anchor;
-            style.wrap = false;
-            const Transform& tr = t->transform();
-            text.Draw(overlay, t->text, style, t->color, false, [&tr](Vector2 p) {
-                return tr.TransformPoint({p.x, p.y, 0});
-            });
-        }
+    for (TextMesh* t : textMeshes_) {
+        if (t->text.empty() || t->characterSize <= 0) continue;
+        TextStyle style;
+        style.fontSize = t->characterSize / font.lineHeight();
+        style.alignment = t->anchor;
+        style.wrap = false;
+        const Transform& tr = t->transform();
+        text.Draw(overlay, t->text, style, t->color, false, [&tr](Vector2 p) {
+            return tr.TransformPoint({p.x, p.y, 0});
+        });
+    }
     if (overlay.empty()) return;
     text.SyncPages();
     overlay.Flush(program, vp, textures_.white());
     ++drawCalls_;
+}
+
+void WorldPass::Prepare(Scene& scene) {
+    static const Skybox kDefaultSky;
+    Environment env;
+    env.sky = &kDefaultSky;
+    // Nothing reaches the screen: every vertex lands on the collapsed clip point.
+    Matrix4 nowhere;
+    nowhere.m.fill(0);
+    std::vector<Item> warm[2];
+    std::set<std::tuple<int, const GlTexture*>> seen[2];
+    std::vector<Water*> waters;
+    std::set<const Template*> templates;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            // What the scene may copy in later (a landing's splash, a crate's burst).
+            ForEachTemplateOf(*c, [&](const Template& t) {
+                if (templates.insert(&t).second) t.prototype().ForEachInHierarchy(visit);
+            });
+            if (auto* w = dynamic_cast<Water*>(c.get())) waters.push_back(w);
+            auto* r = dynamic_cast<MeshRenderer*>(c.get());
+            if (!r || r->mesh == MeshShape::None) continue;
+            const GlMesh& fine = MeshOf(*r, false);
+            MeshOf(*r, true);
+            const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
+            const GlTexture& texture = textures_.Get(mat->texture.get(), true);
+            // The software renderer compiles a shader for each state and kind of texture
+            // (a size not a power of two is another) when it is first drawn.
+            const int blended = mat->transparent() ? 1 : 0;
+            if (seen[blended].insert({ShadingOf(*mat), &texture}).second)
+                warm[blended].push_back({ShadingOf(*mat), &fine, mat, 0, {}});
+        }
+    };
+    scene.ForEachObject(visit);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CW);
+    DrawItems(warm[0], false, env, nowhere, {});
+    gl::Disable(GL_CULL_FACE);
+    for (Water* w : waters) DrawWater(*w, env, nowhere, {});
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    gl::Enable(GL_CULL_FACE);
+    DrawItems(warm[1], true, env, nowhere, {});
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Finish();
 }
 
 void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayProgram,
@@ -282,6 +447,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::ClearColor(env.clear.r, env.clear.g, env.clear.b, 1);
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Gather();
     Collect(vp, eye);
 
     gl::Enable(GL_DEPTH_TEST);
@@ -290,11 +456,10 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);  // see MeshData: outward faces go clockwise on screen
-    DrawItems(opaque_, mesh_, env, vp, eye);
+    DrawItems(opaque_, false, env, vp, eye);
 
     gl::Disable(GL_CULL_FACE);  // the surface is seen from below too
-    for (Scene* s : {&engine_.scene(), &engine_.persistentScene()})
-        for (Water* w : s->FindObjectsOfType<Water>(true)) DrawWater(*w, env, vp, eye);
+    for (Water* w : waters_) DrawWater(*w, env, vp, eye);
 
     if (env.drawSky) {
         gl::DepthFunc(GL_LEQUAL);
@@ -307,7 +472,7 @@ void WorldPass::Draw(Camera& camera, OverlayBatch& overlay, GlProgram& overlayPr
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_CULL_FACE);
-    DrawItems(blended_, meshBlended_, env, vp, eye);
+    DrawItems(blended_, true, env, vp, eye);
     gl::Disable(GL_CULL_FACE);
     if (text) DrawTextMeshes(overlay, overlayProgram, *text, vp);
     gl::DepthMask(GL_TRUE);

@@ -42,4 +42,23 @@ TEST(LogTest, EchoesAsMuchAsAskedAndKeepsEverything) {
     std::filesystem::remove(file);
 }
 
+// A component that logs every frame must not grow memory for the whole session: the
+// latest lines stay, in order, and the oldest go.
+TEST(LogTest, ALongSessionKeepsTheLatestLinesInOrder) {
+    Log log;
+    const size_t written = 5 * Log::kMaxKept + 7;
+    for (size_t n = 0; n < written; ++n) log.Info("line " + std::to_string(n));
+    const auto& lines = log.lines();
+    ASSERT_GE(lines.size(), Log::kMaxKept);
+    ASSERT_LE(lines.size(), 2 * Log::kMaxKept);
+    const size_t first = written - lines.size();
+    for (size_t k = 0; k < lines.size(); ++k)
+        ASSERT_EQ(lines[k].text, "line " + std::to_string(first + k)) << k;
+    log.Clear();
+    EXPECT_TRUE(log.lines().empty());
+    log.Error("after");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, Log::Level::Error);
+}
+
 }  // namespace

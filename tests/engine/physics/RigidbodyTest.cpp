@@ -225,16 +225,28 @@ TEST_F(RigidbodyTest, ARestingBodySleepsUntilSomethingDisturbsIt) {
         std::function<void(Rigidbody& crate, GameObject& ground)> disturb;
     };
     const Case cases[] = {
-        {"a force", [](Rigidbody& c, GameObject&) { c.AddForce({0, 400, 0}); }},
-        {"a set velocity", [](Rigidbody& c, GameObject&) { c.velocity = {0, 3, 0}; }},
+        {"a force",
+         [](Rigidbody& c, GameObject&) {
+             c.AddForce({0, 400, 0});
+         }},
+        {"a set velocity",
+         [](Rigidbody& c, GameObject&) {
+             c.velocity = {0, 3, 0};
+         }},
         {"a placement in the air",
-         [](Rigidbody& c, GameObject&) { c.transform().SetPosition({0, 5, 0}); }},
+         [](Rigidbody& c, GameObject&) {
+             c.transform().SetPosition({0, 5, 0});
+         }},
         {"the ground taken away", [](Rigidbody&, GameObject& g) { g.SetActive(false); }},
         {"the ground moved away",
-         [](Rigidbody&, GameObject& g) { g.transform().SetPosition({0, -0.5f, 500}); }},
+         [](Rigidbody&, GameObject& g) {
+             g.transform().SetPosition({0, -0.5f, 500});
+         }},
         // Last: the world keeps its upward gravity.
         {"gravity turned upwards",
-         [this](Rigidbody&, GameObject&) { world->SetGravity({0, 9.81f, 0}); }},
+         [this](Rigidbody&, GameObject&) {
+             world->SetGravity({0, 9.81f, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waker);
@@ -278,11 +290,15 @@ TEST_F(RigidbodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
     };
     const Case cases[] = {
         {"the body under it placed elsewhere", false,
-         [](Rigidbody* u, Rigidbody&) { u->transform().SetPosition({10, 0.5f, 0}); }},
+         [](Rigidbody* u, Rigidbody&) {
+             u->transform().SetPosition({10, 0.5f, 0});
+         }},
         {"the collider under it switched off", false,
          [](Rigidbody* u, Rigidbody&) { u->GetComponent<BoxCollider>()->SetEnabled(false); }},
         {"the collider under it shrunk", false,
-         [](Rigidbody* u, Rigidbody&) { u->GetComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f}; }},
+         [](Rigidbody* u, Rigidbody&) {
+             u->GetComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
+         }},
         {"gravity switched on", true, [](Rigidbody*, Rigidbody& c) { c.useGravity = true; }},
     };
     for (const Case& c : cases) {
