@@ -125,6 +125,20 @@ def splash(rng):
     return normalise(out[:n], 0.8)
 
 
+def crate_hit(rng):
+    """A crate breaking: a dull knock with the crack of its boards."""
+    n = int(0.35 * RATE)
+    knock = [math.sin(TAU * (140 - 60 * i / n) * i / RATE) * math.exp(-i / (0.05 * RATE))
+             for i in range(n)]
+    crack = lowpass(noise(0.35, rng), lambda i: 5000 * math.exp(-i / (0.03 * RATE)) + 400)
+    out = [k + 0.7 * c * math.exp(-i / (0.04 * RATE)) for i, (k, c) in enumerate(zip(knock, crack))]
+    for _ in range(4):  # splinters: short clicks after the break
+        at = int(rng.uniform(0.02, 0.15) * RATE)
+        click = lowpass(noise(0.01, rng), lambda i: 7000)
+        mix_into(out, click, at, 0.3)
+    return normalise(out, 0.85)
+
+
 def checkpoint(rng):
     def bell(freq, seconds):
         t = tone(freq, seconds, ((1, 1.0), (2.76, 0.3), (5.4, 0.1)))
@@ -201,6 +215,7 @@ CLIPS = {
     "start_horn": start_horn,
     "engine_hum": engine_hum,
     "splash": splash,
+    "crate_hit": crate_hit,
     "checkpoint": checkpoint,
     "air_whoosh": air_whoosh,
     "air_swoop": air_swoop,

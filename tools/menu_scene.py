@@ -19,7 +19,7 @@ import math
 import os
 
 import generated
-from race_hulls import craft_body, paint_parts
+from race_hulls import GARAGE_PAINTS, craft_body, paint_parts
 import ui_style as ui
 from race_craft import CRAFT as KIT
 
@@ -398,10 +398,8 @@ CRAFT = [("Speeder", "speeder", "PlayerVehicles/Speeder"),
 CRAFT_TEXT = [("Speeder", "飞速艇", "Light and quick to turn", "轻巧灵活，转向迅速"),
               ("Rocket", "火箭艇", "Heavy and fast on the straights", "沉稳有力，直道飞驰"),
               ("Racer", "竞速艇", "Balanced, with the most grip", "均衡全面，抓地最强")]
-# The four paints of each craft: material assets under assets/materials.
-PAINTS = [["Red", "Blue", "Yellow", "DarkGrey"],
-          ["Orange", "Green", "White", "Chrome"],
-          ["Yellow", "DarkGrey", "Green", "Red"]]
+# The four paints of each craft, in the garage's order of craft.
+PAINTS = [GARAGE_PAINTS[family] for family, *_ in CRAFT_TEXT]
 SWATCH = {"Red": [0.86, 0.12, 0.10, 1], "Blue": [0.10, 0.28, 0.78, 1],
           "Yellow": [1.00, 0.80, 0.10, 1], "DarkGrey": [0.16, 0.17, 0.19, 1],
           "Orange": [1.00, 0.45, 0.08, 1], "Green": [0.30, 0.75, 0.20, 1],

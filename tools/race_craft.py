@@ -1,21 +1,21 @@
 """The racers' templates of the circuit race: the player's craft and the computer racers,
 the markers and name plates over them. Not a generator itself; race_levels.py writes them."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
-from race_hulls import (EXHAUSTS, HULL_MATERIALS, JOINTS, RIDER_PARTS, SEAT_HEIGHT, SEATS, bars,
-                        costume, craft_body, paint_parts)
+from race_hulls import (EXHAUSTS, GARAGE_PAINTS, HULL_MATERIALS, JOINTS, RIDER_PARTS, SEAT_HEIGHT,
+                        SEATS, bars, costume, craft_body, paint_parts)
 from race_stunts import landing_splash, opponent_splash, with_stunts
 from race_traffic import opponent_dressing
 
 # The garage's three craft with the handling the kit tuned for them (a race
-# needs no change), and the first garage paint of each.
+# needs no change); each is built in its first garage paint.
 CRAFT = {
-    "Speeder": {"about": "light and quick to turn, the lowest top speed", "paint": "Red",
+    "Speeder": {"about": "light and quick to turn, the lowest top speed",
                 "mass": 350, "comZ": 0.1, "engineTorque": 1300, "maxSpeed": 105,
                 "maxSteerAngle": 34, "highSpeedSteerAngle": 10, "grip": 1.0},
-    "Rocket": {"about": "heavy and fast on the straights, wide in the turns", "paint": "Orange",
+    "Rocket": {"about": "heavy and fast on the straights, wide in the turns",
                "mass": 450, "comZ": -0.1, "engineTorque": 2000, "maxSpeed": 130,
                "maxSteerAngle": 26, "highSpeedSteerAngle": 6, "grip": 0.9},
-    "Racer": {"about": "balanced, with the most grip in the turns", "paint": "Yellow",
+    "Racer": {"about": "balanced, with the most grip in the turns",
               "mass": 400, "comZ": 0.0, "engineTorque": 1700, "maxSpeed": 120,
               "maxSteerAngle": 30, "highSpeedSteerAngle": 8, "grip": 1.2},
 }
@@ -134,6 +134,12 @@ def race_components(family, player):
              comp("ProgressTracker")]
     if player:
         comps.append(comp("PlayerControl", inputType="Automatic"))
+        if have("PlayerTextChange"):
+            # The garage's paint, put on the parts it paints there.
+            paints = GARAGE_PAINTS[family]
+            comps.append(comp("PlayerTextChange",
+                              ThisObjMaterials=["./Body/" + p for p in paint_parts(family)],
+                              **{"MatObj%d" % (m + 1): "materials/" + paints[m] for m in range(4)}))
         # Waiting for a hand-over (a finish or a knock-out): with its rays at hull height.
         comps.append(comp("OpponentControl", enabled=False, sensorHeight=0.6))
     else:
@@ -192,8 +198,8 @@ def player_craft(family):
             {"name": "Wheels", "children": [
                 kit_wheel("FL", -0.7, 1.3, c["grip"]), kit_wheel("FR", 0.7, 1.3, c["grip"]),
                 kit_wheel("RL", -0.7, -1.3, rear), kit_wheel("RR", 0.7, -1.3, rear)]},
-            craft_body(family, c["paint"], rider=False),
-            rider(family, c["paint"]),
+            craft_body(family, GARAGE_PAINTS[family][0], rider=False),
+            rider(family, GARAGE_PAINTS[family][0]),
             flames(family),
             stern_display(family),
         ] + propellers(family) + engine_hum(),

@@ -125,6 +125,13 @@ EXHAUSTS = {"Speeder": (-2.6, [(0, 0.9)]), "Racer": (-2.5, [(-0.42, 0.62), (0.42
             "Rocket": (-2.8, [(-0.7, 0.9), (0.7, 0.9)])}
 
 
+# The garage's four paints of each craft, material assets under assets/materials; the first
+# is the one the craft is built in.
+GARAGE_PAINTS = {"Speeder": ["Red", "Blue", "Yellow", "DarkGrey"],
+                 "Rocket": ["Orange", "Green", "White", "Chrome"],
+                 "Racer": ["Yellow", "DarkGrey", "Green", "Red"]}
+
+
 def paint_parts(family):
     """Names of the body's parts in the craft's paint (those a repaint changes)."""
     probe = "__paint__"

@@ -101,7 +101,13 @@ def splash_template():
         d = 0.08 + 0.08 * noise("size", k)
         drops.append(part("Drop%d" % k, [reach * math.sin(t), 0.9 + 0.8 * noise("up", k),
                                           reach * math.cos(t)], "Sphere", [d, d * 1.3, d], "Spray"))
-    return {"name": "Splash", "children": crown(3.2, 1.6) + drops}
+    return {"name": "Splash", "components": [heard_here("audio/splash")],
+            "children": crown(3.2, 1.6) + drops}
+
+
+def heard_here(clip):
+    """The sound of an effect, played once where it happens."""
+    return comp("AudioSource", clip=clip, playOnAwake=True, spatialBlend=1, minDistance=8)
 
 
 def opponent_splash(family):
@@ -163,7 +169,8 @@ def sparks_template():
                  [0.05, length, 0.05], "Spark", [tilt, 0, 0])]))
     flash = part("Flash", [0, 0.15, 0], "Sphere", [0.55, 0.4, 0.55], "Glow")
     # The crate floats: its break flings water too, facing back along the blow.
-    return {"name": "MetalSparks", "children": [flash] + rays + burst(2.6)}
+    return {"name": "MetalSparks", "components": [heard_here("audio/crate_hit")],
+            "children": [flash] + rays + burst(2.6)}
 
 
 def buoy_rings():

@@ -3,6 +3,7 @@ computer craft that race them on fixed lines. Not a generator itself; ring_level
 writes them. Handling and looks are the circuit race's (race_craft.py)."""
 from race_parts import *  # noqa: F401,F403 (the shared scene-file vocabulary)
 from race_craft import CRAFT, craft_body, kit_wheel, propellers, rider
+from race_hulls import GARAGE_PAINTS
 from race_stunts import with_stunts
 
 # The menu's craft in its order: the stored "selectcar" indexes this list.
@@ -105,8 +106,8 @@ def player_ring_template(family):
         comps.append(comp("checkpointa", DstanceFromPoint=ROUTE_REACH))
     comps += positioning(family)
     craft = {"name": family, "tag": "Player", "components": comps, "children": [
-        hull("Player"), wheels(c["grip"]), craft_body(family, c["paint"], rider=False),
-        rider(family, c["paint"])] + propellers(family)}
+        hull("Player"), wheels(c["grip"]), craft_body(family, GARAGE_PAINTS[family][0], rider=False),
+        rider(family, GARAGE_PAINTS[family][0])] + propellers(family)}
     with_stunts(craft, family)
     lowered(craft["children"])
     craft["children"] += [side_camera(), position_label(family, "YOU", 0, True)]

@@ -21,7 +21,8 @@ import math
 import generated
 import race_parts
 import ui_style as skin
-from race_craft import CRAFT, craft_body
+from race_craft import craft_body
+from race_hulls import GARAGE_PAINTS
 from race_parts import comp, dump, full, part, rect, thing, ui
 from ring_ads import with_ring_menu_ads
 
@@ -214,7 +215,7 @@ def display_template(family):
                   # Upright towards the craft screen's camera whatever way the craft is turned.
                   rotation=[0, -SHOW_YAW, 0])
     return {"name": "Display" + family,
-            "children": [craft_body(family, CRAFT[family]["paint"]), plate]}
+            "children": [craft_body(family, GARAGE_PAINTS[family][0]), plate]}
 
 
 # ---- the menu's screens ----------------------------------------------------------------------

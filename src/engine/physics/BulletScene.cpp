@@ -383,7 +383,8 @@ void BulletScene::SyncColliderPose(Collider& c, PhysicsProxy& p) {
     uint64_t v = c.transform().version();
     if (v != p.seenVersion) {
         btVector3 lo, hi;
-        if (asleep_ > 0) p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+        if (asleep_ > 0)
+            p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
         p.object->setWorldTransform(ColliderPose(c, p.spec));
         world_->updateSingleAabb(p.object.get());
         p.seenVersion = v;
@@ -452,6 +453,8 @@ void BulletScene::SyncBody(PhysicsProxy& p) {
 void BulletScene::SyncBodyPose(PhysicsProxy& p) {
     uint64_t v = p.body->transform().version();
     if (v != p.seenVersion) {
+        btVector3 lo, hi;
+        if (asleep_ > 0) p.rigid->getAabb(lo, hi);
         // Moved by game code. A kinematic body last moved by MovePosition or
         // MoveRotation is swept: Bullet gives it the move over the step as
         // velocity. Anything else is placed, keeping its velocity.
@@ -461,6 +464,13 @@ void BulletScene::SyncBodyPose(PhysicsProxy& p) {
             Place(p);
         world_->updateSingleAabb(p.rigid);
         p.seenVersion = v;
+        // A body taken from under a sleeping one leaves it without support;
+        // one put against it pushes it.
+        if (asleep_ > 0) {
+            WakeTouching(lo, hi);
+            p.rigid->getAabb(lo, hi);
+            WakeTouching(lo, hi);
+        }
     }
 }
 
@@ -482,11 +492,15 @@ void BulletScene::AddToWorld(PhysicsProxy& p) {
         world_->addCollisionObject(p.object.get(), 1, -1);
     p.inWorld = true;
     rayObjectsStale_ = true;
+    if (p.role == PhysicsProxy::Role::Body) WakeAround(p);
 }
 
 void BulletScene::RemoveFromWorld(PhysicsProxy& p) {
     if (!p.inWorld) return;
     if (p.role != PhysicsProxy::Role::Body) WakeAll();
+    // A body leaving the world, or coming back with another shape or layer,
+    // may have held up a sleeping one.
+    if (p.role == PhysicsProxy::Role::Body) WakeAround(p);
     if (p.rigid)
         world_->removeRigidBody(p.rigid);
     else
@@ -548,14 +562,13 @@ void BulletScene::Integrate(PhysicsProxy& p, float dt, Vector3 gravity) {
     p.preVelocity = v;
 }
 
-
 bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
     Rigidbody& rb = *p.body;
     if (p.asleep) {
         // Bullet wakes a sleeping body that an awake one touches; game code
         // wakes it by pushing it or setting its velocity.
         if (!pushed && rb.velocity == Vector3::zero() && rb.angularVelocity == Vector3::zero() &&
-            p.rigid->getActivationState() == ISLAND_SLEEPING)
+            rb.useGravity == p.sleptWithGravity && p.rigid->getActivationState() == ISLAND_SLEEPING)
             return true;
         Wake(p);
         return false;
@@ -565,6 +578,7 @@ bool BulletScene::StaysAsleep(PhysicsProxy& p, bool pushed, float dt) {
     p.stillFor = still && !pushed ? p.stillFor + dt : 0;
     if (p.stillFor < kSleepAfter) return false;
     p.asleep = true;
+    p.sleptWithGravity = rb.useGravity;
     ++asleep_;
     rb.velocity = rb.angularVelocity = Vector3::zero();
     p.rigid->setLinearVelocity(btVector3(0, 0, 0));
@@ -592,6 +606,13 @@ void BulletScene::WakeAll() {
     for (Proxy* p : bodyList_) Wake(*p);
 }
 
+void BulletScene::WakeAround(PhysicsProxy& p) {
+    if (asleep_ == 0 || !p.rigid) return;
+    btVector3 lo, hi;
+    p.rigid->getAabb(lo, hi);
+    WakeTouching(lo, hi);
+}
+
 void BulletScene::WakeTouching(const btVector3& lo, const btVector3& hi) {
     for (Proxy* p : bodyList_) {
         if (!p->asleep) continue;
@@ -602,6 +623,11 @@ void BulletScene::WakeTouching(const btVector3& lo, const btVector3& hi) {
 }
 
 void BulletScene::Step(float dt, Vector3 gravity) {
+    // A body at rest under one gravity need not be at rest under another.
+    if (gravity != stepGravity_) {
+        WakeAll();
+        stepGravity_ = gravity;
+    }
     for (Proxy* p : bodyList_) Integrate(*p, dt, gravity);
     world_->stepSimulation(dt, 0);
     // A kinematic body meets others at the speed of its sweep this step (none

@@ -86,6 +86,7 @@ class BulletScene {
     void Wake(Proxy& p);
     void WakeAll();
     void WakeTouching(const btVector3& lo, const btVector3& hi);
+    void WakeAround(Proxy& p);  // the sleeping bodies touching p's bounds
     btTransform BodyPose(const Proxy& p) const;
     Vector3 PreStepVelocity(const Proxy& p) const;
 
@@ -99,6 +100,7 @@ class BulletScene {
     std::unique_ptr<Filter> filter_;
 
     int asleep_ = 0;                    // bodies asleep now
+    Vector3 stepGravity_;               // the gravity of the last step
     std::vector<Rigidbody*> bodies_;    // registration order
     std::vector<Proxy*> bodyList_;      // bodies_' proxies, same order (no lookups per step)
     std::vector<Collider*> colliders_;  // registration order (ids ascending)

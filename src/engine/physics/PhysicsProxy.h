@@ -39,8 +39,9 @@ struct PhysicsProxy {
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     Vector3 com;
     Vector3 preVelocity;
-    float stillFor = 0;   // seconds the body has been still and unpushed
-    bool asleep = false;  // out of Bullet's work until woken
+    float stillFor = 0;            // seconds the body has been still and unpushed
+    bool asleep = false;           // out of Bullet's work until woken
+    bool sleptWithGravity = true;  // a body floating at rest falls when gravity comes on
 
     bool dynamic() const { return role == Role::Body && !kinematic; }
     Collider* ColliderAt(int index) const {

@@ -7,7 +7,7 @@
 namespace engine {
 class Camera;
 class TextMesh;
-}
+}  // namespace engine
 
 namespace game {
 

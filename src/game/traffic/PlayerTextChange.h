@@ -10,9 +10,10 @@
 
 namespace game {
 
-/// Holds the player craft's paintable parts and four paints and reads the
-/// garage's paint choice; it repaints nothing (the garage's craft templates
-/// already carry their paint).
+/// Holds the player craft's paintable parts and four paints, and at the
+/// start puts the garage's choice (1 to 4) on every listed part, so the
+/// craft races in the paint the player picked; any other value leaves the
+/// craft as it was built.
 class PlayerTextChange : public engine::Component {
   public:
     using Paint = std::shared_ptr<engine::Material>;

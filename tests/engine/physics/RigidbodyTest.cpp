@@ -225,13 +225,28 @@ TEST_F(RigidbodyTest, ARestingBodySleepsUntilSomethingDisturbsIt) {
         std::function<void(Rigidbody& crate, GameObject& ground)> disturb;
     };
     const Case cases[] = {
-        {"a force", [](Rigidbody& c, GameObject&) { c.AddForce({0, 400, 0}); }},
-        {"a set velocity", [](Rigidbody& c, GameObject&) { c.velocity = {0, 3, 0}; }},
+        {"a force",
+         [](Rigidbody& c, GameObject&) {
+             c.AddForce({0, 400, 0});
+         }},
+        {"a set velocity",
+         [](Rigidbody& c, GameObject&) {
+             c.velocity = {0, 3, 0};
+         }},
         {"a placement in the air",
-         [](Rigidbody& c, GameObject&) { c.transform().SetPosition({0, 5, 0}); }},
+         [](Rigidbody& c, GameObject&) {
+             c.transform().SetPosition({0, 5, 0});
+         }},
         {"the ground taken away", [](Rigidbody&, GameObject& g) { g.SetActive(false); }},
         {"the ground moved away",
-         [](Rigidbody&, GameObject& g) { g.transform().SetPosition({0, -0.5f, 500}); }},
+         [](Rigidbody&, GameObject& g) {
+             g.transform().SetPosition({0, -0.5f, 500});
+         }},
+        // Last: the world keeps its upward gravity.
+        {"gravity turned upwards",
+         [this](Rigidbody&, GameObject&) {
+             world->SetGravity({0, 9.81f, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waker);
@@ -262,6 +277,46 @@ TEST_F(RigidbodyTest, ASleepingBodyIsWokenAndShovedByABodyThatHitsIt) {
     Steps(25);
     EXPECT_FALSE(crate->IsSleeping());
     EXPECT_GT(crate->transform().position().x, 1.0f);
+}
+
+// What holds a sleeping body up can go without touching it: the body under
+// it placed elsewhere by game code or its collider edited, or gravity
+// switched on while it floats.
+TEST_F(RigidbodyTest, ASleepingBodyFallsWhenItsSupportGoes) {
+    struct Case {
+        const char* change;
+        bool floating;  // no body under it, and no gravity until the change
+        std::function<void(Rigidbody* under, Rigidbody& crate)> apply;
+    };
+    const Case cases[] = {
+        {"the body under it placed elsewhere", false,
+         [](Rigidbody* u, Rigidbody&) {
+             u->transform().SetPosition({10, 0.5f, 0});
+         }},
+        {"the collider under it switched off", false,
+         [](Rigidbody* u, Rigidbody&) { u->GetComponent<BoxCollider>()->SetEnabled(false); }},
+        {"the collider under it shrunk", false,
+         [](Rigidbody* u, Rigidbody&) {
+             u->GetComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
+         }},
+        {"gravity switched on", true, [](Rigidbody*, Rigidbody& c) { c.useGravity = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        Rigidbody* under = c.floating ? nullptr : Body("Under", {0, 0.5f, 0});
+        Rigidbody* crate = Body("Crate", {0, 1.5f, 0});
+        crate->useGravity = !c.floating;
+        Steps(100);
+        ASSERT_TRUE(crate->IsSleeping());
+        c.apply(under, *crate);
+        Steps(25);
+        EXPECT_FALSE(crate->IsSleeping());
+        EXPECT_LT(crate->transform().position().y, 1.0f);
+        crate->gameObject().SetActive(false);
+        if (under) under->gameObject().SetActive(false);
+        ground->SetActive(false);
+    }
 }
 
 // A kinematic body moved by MovePosition is swept: it meets and shoves what

@@ -1,5 +1,7 @@
 #include "StuntFixture.h"
 #include "WheelRig.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/craft/LandingSplash.h"
 
 namespace stunttest {
@@ -79,6 +81,21 @@ TEST_F(LandingSplashTest, WithoutATemplateALandingDoesNothing) {
     rig.Place({0, 0.6f, 0}, false);
     Run(0.2f);
     EXPECT_EQ(ls.airTime, 0);
+}
+
+// The shipped splash is heard where it lands.
+TEST_F(LandingSplashTest, TheLevelsSplashMakesItsSoundOnce) {
+    auto shipped = engine->resources().Get<Template>("templates/race/Splash");
+    ASSERT_TRUE(shipped);
+    auto* audio = engine->service<AudioSystem>();
+    ASSERT_TRUE(audio);
+    audio->ClearStartedClips();
+    GameObject* s = engine->Instantiate(*shipped, {5, 0, 5}, Quaternion::identity());
+    Run(0.1f);
+    EXPECT_EQ(audio->startedClips(), std::vector<std::string>{"splash"});
+    const auto* source = s->GetComponent<AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->spatialBlend, 1.0f) << "heard from where it happens";
 }
 
 }  // namespace

@@ -70,13 +70,24 @@ TEST_F(PaintTest, TheSecondPaintIsTwiceAsLikelyAsEachOther) {
         EXPECT_NEAR(counts[m] / double(kOpponents), shares[m], 0.03) << "paint " << m + 1;
 }
 
-TEST_F(PaintTest, ThePlayersPaintHolderReadsTheGaragesChoiceAndRepaintsNothing) {
-    engine->store().SetInt("PlyerMatSelDB", 3);
-    game::PlayerTextChange& c = Craft<game::PlayerTextChange>("Player");
-    Frames(1);
-    EXPECT_EQ(c.storedPaint, 3);
-    EXPECT_EQ(PaintOf(c, "Hull"), original);
-    EXPECT_EQ(PaintOf(c, "Fin"), original);
+// The player's craft races in the garage's paint; a value the garage never
+// writes leaves it as built.
+TEST_F(PaintTest, ThePlayersCraftTakesTheGaragesPaint) {
+    struct Case {
+        int32_t stored;
+        int paint;  // index into paints, or -1 for the paint it was built in
+    };
+    for (Case c :
+         {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{0, -1}, Case{5, -1}, Case{-2, -1}}) {
+        engine->store().SetInt("PlyerMatSelDB", c.stored);
+        game::PlayerTextChange& p =
+            Craft<game::PlayerTextChange>("Player" + std::to_string(c.stored));
+        Frames(1);
+        EXPECT_EQ(p.storedPaint, c.stored);
+        const Paint& want = c.paint < 0 ? original : paints[static_cast<size_t>(c.paint)];
+        EXPECT_EQ(PaintOf(p, "Hull"), want) << c.stored;
+        EXPECT_EQ(PaintOf(p, "Fin"), want) << c.stored;
+    }
 }
 
 }  // namespace
