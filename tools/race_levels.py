@@ -45,7 +45,7 @@ TIGHTEST = 38.0         # no bend of a course is tighter: the computer drivers' 
 LEG_GAP = 90.0          # centre lines of two legs of a course lie at least this far apart
 
 
-class Course:
+class Course(MeasuredLine):
     """The centre line as a dense closed polyline from the finish line, measured along its length."""
 
     CELL = 60.0  # metres: the grid that finds the centre line's points near a place
@@ -59,11 +59,7 @@ class Course:
             dense += [centripetal(p0, p1, p2, p3, k / 64) for k in range(64)]
         # The loop starts at the first control point: the finish line.
         dense[0] = pts[0]
-        self.pts = dense
-        self.acc = [0.0]
-        for i in range(1, len(dense) + 1):
-            self.acc.append(self.acc[-1] + math.dist(dense[i - 1], dense[i % len(dense)]))
-        self.length = self.acc[-1]
+        super().__init__(dense, closed=True)
         self.cells = {}
         for i, p in enumerate(dense):
             self.cells.setdefault(self._cell(p), []).append(i)
@@ -73,37 +69,13 @@ class Course:
 
     def at(self, s):
         """(x, z) at route distance s, wrapped round the loop."""
-        s %= self.length
-        lo, hi = 0, len(self.pts)
-        while hi - lo > 1:
-            mid = (lo + hi) // 2
-            if self.acc[mid] <= s:
-                lo = mid
-            else:
-                hi = mid
-        a, b = self.pts[lo], self.pts[(lo + 1) % len(self.pts)]
-        seg = self.acc[lo + 1] - self.acc[lo]
-        t = 0 if seg == 0 else (s - self.acc[lo]) / seg
-        return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        return self._on(s % self.length)
 
     def heading(self, s):
         a, b = self.at(s - 1), self.at(s + 1)
         return yaw_of(b[0] - a[0], b[1] - a[1])
 
-    def side(self, s, offset):
-        """The point `offset` metres to the right of the centre line."""
-        x, z = self.at(s)
-        h = math.radians(self.heading(s))
-        return (x + math.cos(h) * offset, z - math.sin(h) * offset)
-
-    def radius(self, s, span=12.0):
-        """Signed turn radius at s (positive turning right); large on straights."""
-        a, b, c = self.at(s - span), self.at(s), self.at(s + span)
-        ab, bc, ca = math.dist(a, b), math.dist(b, c), math.dist(c, a)
-        cross = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
-        if abs(cross) < 1e-9:
-            return 1e9
-        return -ab * bc * ca / (2 * cross)
+    radius = MeasuredLine.signed_radius
 
     def clearance(self, x, z):
         """Distance from (x, z) to the nearest point of the centre line."""

@@ -72,6 +72,50 @@ def centripetal(p0, p1, p2, p3, t):
     return lerp(lerp(a1, a2, t0, t2), lerp(a2, a3, t1, t3), t1, t2)
 
 
+class MeasuredLine:
+    """A dense polyline of (x, z) points measured along its length, closed into a loop or
+    open; subclasses say where a distance lies beyond it (`at`) and which way it runs
+    (`heading`)."""
+
+    def __init__(self, dense, closed):
+        self.pts = dense
+        self.closed = closed
+        segments = len(dense) if closed else len(dense) - 1
+        self.acc = [0.0]
+        for i in range(1, segments + 1):
+            self.acc.append(self.acc[-1] + math.dist(dense[i - 1], dense[i % len(dense)]))
+        self.length = self.acc[-1]
+
+    def _on(self, s):
+        """(x, z) at distance s, 0 <= s <= length."""
+        lo, hi = 0, len(self.pts) if self.closed else len(self.pts) - 1
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            if self.acc[mid] <= s:
+                lo = mid
+            else:
+                hi = mid
+        a, b = self.pts[lo], self.pts[(lo + 1) % len(self.pts)]
+        seg = self.acc[lo + 1] - self.acc[lo]
+        t = 0 if seg == 0 else (s - self.acc[lo]) / seg
+        return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+    def side(self, s, offset):
+        """The point `offset` metres to the right of the centre line."""
+        x, z = self.at(s)
+        h = math.radians(self.heading(s))
+        return (x + math.cos(h) * offset, z - math.sin(h) * offset)
+
+    def signed_radius(self, s, span=12.0):
+        """Turn radius at s, positive turning right; large on straights."""
+        a, b, c = self.at(s - span), self.at(s), self.at(s + span)
+        ab, bc, ca = math.dist(a, b), math.dist(b, c), math.dist(c, a)
+        cross = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+        if abs(cross) < 1e-9:
+            return 1e9
+        return -ab * bc * ca / (2 * cross)
+
+
 # ---- small deterministic noise (the scenery's irregularity, same on every machine) --------------
 
 
