@@ -379,21 +379,26 @@ void BulletScene::SyncColliderProxy(Collider& c) {
     SyncColliderPose(c, p);
 }
 
+// What an object leaves or comes to may be a sleeping body: a body taken
+// from under one leaves it without support, one put against it pushes it.
+template <class Move>
+void BulletScene::MoveWaking(btCollisionObject& o, Move&& move) {
+    const bool anyAsleep = asleep_ > 0;
+    btVector3 lo, hi;
+    if (anyAsleep) o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    move();
+    world_->updateSingleAabb(&o);
+    if (!anyAsleep) return;
+    WakeTouching(lo, hi);
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    WakeTouching(lo, hi);
+}
+
 void BulletScene::SyncColliderPose(Collider& c, PhysicsProxy& p) {
     uint64_t v = c.transform().version();
     if (v != p.seenVersion) {
-        btVector3 lo, hi;
-        if (asleep_ > 0)
-            p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
-        p.object->setWorldTransform(ColliderPose(c, p.spec));
-        world_->updateSingleAabb(p.object.get());
+        MoveWaking(*p.object, [&] { p.object->setWorldTransform(ColliderPose(c, p.spec)); });
         p.seenVersion = v;
-        // What a collider leaves or comes to may be a sleeping body.
-        if (asleep_ > 0) {
-            WakeTouching(lo, hi);
-            p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
-            WakeTouching(lo, hi);
-        }
     }
 }
 
@@ -453,24 +458,16 @@ void BulletScene::SyncBody(PhysicsProxy& p) {
 void BulletScene::SyncBodyPose(PhysicsProxy& p) {
     uint64_t v = p.body->transform().version();
     if (v != p.seenVersion) {
-        btVector3 lo, hi;
-        if (asleep_ > 0) p.rigid->getAabb(lo, hi);
         // Moved by game code. A kinematic body last moved by MovePosition or
         // MoveRotation is swept: Bullet gives it the move over the step as
         // velocity. Anything else is placed, keeping its velocity.
-        if (p.kinematic && p.body->sweptVersion_ == v)
-            p.rigid->setWorldTransform(BodyPose(p));
-        else
-            Place(p);
-        world_->updateSingleAabb(p.rigid);
+        MoveWaking(*p.rigid, [&] {
+            if (p.kinematic && p.body->sweptVersion_ == v)
+                p.rigid->setWorldTransform(BodyPose(p));
+            else
+                Place(p);
+        });
         p.seenVersion = v;
-        // A body taken from under a sleeping one leaves it without support;
-        // one put against it pushes it.
-        if (asleep_ > 0) {
-            WakeTouching(lo, hi);
-            p.rigid->getAabb(lo, hi);
-            WakeTouching(lo, hi);
-        }
     }
 }
 

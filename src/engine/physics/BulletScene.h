@@ -86,6 +86,8 @@ class BulletScene {
     void Wake(Proxy& p);
     void WakeAll();
     void WakeTouching(const btVector3& lo, const btVector3& hi);
+    template <class Move>
+    void MoveWaking(btCollisionObject& o, Move&& move);
     void WakeAround(Proxy& p);  // the sleeping bodies touching p's bounds
     btTransform BodyPose(const Proxy& p) const;
     Vector3 PreStepVelocity(const Proxy& p) const;
