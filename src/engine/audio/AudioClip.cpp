@@ -3,18 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/audio/LittleEndian.h"
 #include "engine/device/Files.h"
 
 namespace engine {
 namespace {
-
-uint32_t Le32(const unsigned char* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-uint16_t Le16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 bool Tag(const unsigned char* p, const char* tag) {
     return std::memcmp(p, tag, 4) == 0;

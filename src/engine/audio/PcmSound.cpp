@@ -3,17 +3,10 @@
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/LittleEndian.h"
 
 namespace engine {
 namespace {
-
-uint32_t Le32(const unsigned char* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-uint16_t Le16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 float Sample(const unsigned char* p, int bits, bool isFloat) {
     switch (bits) {
